@@ -1,0 +1,133 @@
+// Both routines against an independent 128-bit oracle on boundary-heavy random operands.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "bits.h"
+#include "oracle.h"
+#include "wide_arith/wide_arith.h"
+
+#ifndef WIDE_ARITH_DIFFERENTIAL_CASES
+#define WIDE_ARITH_DIFFERENTIAL_CASES 1000000
+#endif
+
+namespace {
+
+using testing_bits::I64;
+
+constexpr std::uint64_t kSeed = 0x5EED2026C0FFEE01;
+constexpr long kCases = WIDE_ARITH_DIFFERENTIAL_CASES;
+constexpr int kMaxReported = 10;
+
+// Operands where faults hide: fixed edge values, powers of two and their neighbours, and random
+// values of random bit length (so that every path of the product and the division is taken), each
+// with a random sign.
+class Operands {
+ public:
+  explicit Operands(std::uint64_t seed) : rng_(seed) {}
+
+  std::int64_t Next() {
+    static constexpr std::uint64_t kEdges[] = {
+        0,
+        1,
+        2,
+        3,
+        0x7FFFFFFF,
+        0x80000000,
+        0xFFFFFFFE,
+        0xFFFFFFFF,
+        0x100000000,
+        0x100000001,
+        0x1FFFFFFFF,
+        0xFFFFFFFF00000000,
+        0x7FFFFFFFFFFFFFFF,
+        0x8000000000000000,
+        0xAAAAAAAAAAAAAAAA,
+        0x5555555555555555,
+        0x1000000000000000,
+        0xFFFFFFFFFFFFFFFF,
+    };
+    const std::uint64_t pick = rng_();
+    std::uint64_t m = 0;
+    switch (pick % 4) {
+      case 0:
+        m = kEdges[(pick >> 8) % (sizeof kEdges / sizeof kEdges[0])];
+        break;
+      case 1:  // 2^k - 1, 2^k or 2^k + 1
+        m = (std::uint64_t{1} << ((pick >> 8) % 64)) + (pick >> 16) % 3 - 1;
+        break;
+      default:  // a random value of random bit length
+        m = rng_() >> ((pick >> 8) % 64);
+        break;
+    }
+    return I64(((pick >> 32) & 1) != 0 ? 0 - m : m);
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+// Reports a mismatch with what reproduces it; false once enough have been reported.
+class Mismatches {
+ public:
+  bool Report(long i, const char* routine, std::int64_t a, std::int64_t b, std::int64_t last,
+              const std::string& what) {
+    ADD_FAILURE() << "seed " << std::hex << std::showbase << kSeed << std::dec << ", case " << i
+                  << ": " << routine << std::hex << "(" << a << ", " << b << ", " << last << ") "
+                  << what;
+    return ++count_ < kMaxReported;
+  }
+
+ private:
+  int count_ = 0;
+};
+
+std::string GaveWant(std::int64_t got, std::int64_t want) {
+  std::ostringstream s;
+  s << std::hex << std::showbase << "gave " << got << ", want " << want;
+  return s.str();
+}
+
+TEST(Differential, BothRoutinesMatchTheOracle) {
+  std::cout << "oracle: " << oracle::Name() << "; " << kCases << " operand sets; seed " << std::hex
+            << std::showbase << kSeed << std::dec << std::endl;
+  Operands operands(kSeed);
+  Mismatches mismatches;
+  for (long i = 0; i < kCases; ++i) {
+    const std::int64_t a = operands.Next();
+    const std::int64_t b = operands.Next();
+    const std::int64_t c = operands.Next();
+    const auto n = static_cast<unsigned>(i % 256);  // every count, 0 to 255, equally often
+
+    if (c == 0) {
+      bool threw = false;
+      try {
+        (void)wide_arith::Prodquo(a, b, c);
+      } catch (const std::domain_error&) {
+        threw = true;
+      }
+      if (!threw && !mismatches.Report(i, "Prodquo", a, b, c, "did not throw")) {
+        break;
+      }
+    } else {
+      const std::int64_t got = wide_arith::Prodquo(a, b, c);
+      const std::int64_t want = oracle::Prodquo(a, b, c);
+      if (got != want && !mismatches.Report(i, "Prodquo", a, b, c, GaveWant(got, want))) {
+        break;
+      }
+    }
+
+    const std::int64_t got = wide_arith::MulShr64(a, b, static_cast<std::uint8_t>(n));
+    const std::int64_t want = oracle::MulShr64(a, b, n);
+    if (got != want && !mismatches.Report(i, "MulShr64", a, b, n, GaveWant(got, want))) {
+      break;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Prodquo: edge cases, each also run with the factors swapped, and the zero divisor.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "bits.h"
+#include "wide_arith/wide_arith.h"
+
+namespace {
+
+using testing_bits::I64;
+using wide_arith::Prodquo;
+
+TEST(Prodquo, Table) {
+  // Operands and results as bit patterns.
+  const struct {
+    std::uint64_t a, b, c, want;
+  } cases[] = {
+      // signs
+      {0xFFFFFFFFFFFFFFF9, 0x0000000000000001, 0x0000000000000002, 0xFFFFFFFFFFFFFFFD},
+      {0x0000000000000007, 0xFFFFFFFFFFFFFFFF, 0x0000000000000002, 0xFFFFFFFFFFFFFFFD},
+      {0x0000000000000007, 0x0000000000000001, 0xFFFFFFFFFFFFFFFE, 0xFFFFFFFFFFFFFFFD},
+      {0xFFFFFFFFFFFFFFF9, 0xFFFFFFFFFFFFFFFF, 0x0000000000000002, 0x0000000000000003},
+      {0xFFFFFFFFFFFFFFF9, 0xFFFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFE, 0xFFFFFFFFFFFFFFFD},
+      // zero factors
+      {0x0000000000000000, 0x0000000000000005, 0x0000000000000003, 0x0000000000000000},
+      {0x0000000000000000, 0x8000000000000000, 0xFFFFFFFFFFFFFFFF, 0x0000000000000000},
+      // d = 1: the product modulo 2^64
+      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 0x0000000000000001, 0x236D88FE5618CF00},
+      // d = -1: its negation
+      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 0xFFFFFFFFFFFFFFFF, 0xDC927701A9E73100},
+      {0x8000000000000000, 0x0000000000000001, 0x0000000000000001, 0x8000000000000000},
+      // 2^63 wraps
+      {0x8000000000000000, 0xFFFFFFFFFFFFFFFF, 0x0000000000000001, 0x8000000000000000},
+      {0x8000000000000000, 0x0000000000000001, 0xFFFFFFFFFFFFFFFF, 0x8000000000000000},
+      {0x8000000000000000, 0xFFFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF, 0x8000000000000000},
+      // single word: the quotient wraps to a negative value
+      {0x0123456789ABCDEF, 0x07EDCBA987654321, 0x0000000000000003, 0xE3612482FF720845},
+      {0x7FFFFFFFFFFFFFFF, 0x0000000000000002, 0x0000000000000002, 0x7FFFFFFFFFFFFFFF},
+      // largest single-word divisor
+      {0xEDCBA98765432110, 0x7EDCBA9876543210, 0x00000000FFFFFFFF, 0x6CDB8687496DFD89},
+      {0x00000000FFFFFFFF, 0x00000000FFFFFFFF, 0x00000000FFFFFFFF, 0x00000000FFFFFFFF},
+      {0x8000000000000000, 0x8000000000000000, 0x0000000000000002, 0x0000000000000000},
+      // 128 steps: smallest two-word divisor
+      {0x0123456789ABCDEF, 0xF8123456789ABCDF, 0x0000000100000000, 0x3175E0FB55DC9278},
+      {0xEDCBA98765432110, 0x7EDCBA9876543210, 0xFFFFFFFE00000001, 0x4750DF88B55F3443},
+      // product 2^124 held exactly
+      {0x4000000000000000, 0x4000000000000000, 0x4000000000000000, 0x4000000000000000},
+      {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF},
+      // d = 2^63
+      {0x8000000000000000, 0x8000000000000000, 0x8000000000000000, 0x8000000000000000},
+      {0x8000000000000000, 0x8000000000000000, 0x7FFFFFFFFFFFFFFF, 0x8000000000000001},
+      {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x8000000000000000, 0x8000000000000002},
+      // quotient below 1
+      {0x0000000000000001, 0x0000000000000001, 0x8000000000000000, 0x0000000000000000},
+      // the program's operands
+      {0xAAAAAAAAAAAAAAAA, 0x5555555555555555, 0x1000000000000000, 0x38E38E38E38E38E2},
+  };
+  for (const auto& t : cases) {
+    for (const bool swap : {false, true}) {
+      const std::int64_t a = I64(swap ? t.b : t.a);
+      const std::int64_t b = I64(swap ? t.a : t.b);
+      EXPECT_EQ(Prodquo(a, b, I64(t.c)), I64(t.want))
+          << std::hex << std::showbase << "Prodquo(" << a << ", " << b << ", " << I64(t.c) << ")";
+    }
+  }
+}
+
+TEST(Prodquo, ZeroDivisorThrows) {
+  // Caught before the product and before the zero-factor shortcut: no result for any a and b.
+  const std::int64_t factors[] = {0, 1, -1, INT64_MIN, INT64_MAX};
+  for (const std::int64_t a : factors) {
+    for (const std::int64_t b : factors) {
+      EXPECT_THROW(Prodquo(a, b, 0), std::domain_error) << "a=" << a << " b=" << b;
+    }
+  }
+  try {
+    Prodquo(3, 4, 0);
+    FAIL() << "no exception";
+  } catch (const std::domain_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Prodquo"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("zero divisor"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace

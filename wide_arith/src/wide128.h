@@ -1,0 +1,109 @@
+// Internal to wide_arith: not part of the public interface, never installed.
+//
+// The frame that Prodquo and MulShr64 share: the sign of the result, the operands' magnitudes,
+// their exact 128-bit product, 128-bit negation, and the low 64 bits as the result. Everything is
+// done on unsigned 32-bit words with 32 x 32 -> 64-bit products, so no step depends on a native
+// 128-bit type, on the byte order, or on signed overflow (which is undefined).
+#ifndef WIDE_ARITH_SRC_WIDE128_H_
+#define WIDE_ARITH_SRC_WIDE128_H_
+
+#include <cstdint>
+#include <optional>
+
+namespace wide_arith::internal {
+
+// An unsigned 128-bit value, least significant word first:
+// value = w0 + w1·2^32 + w2·2^64 + w3·2^96.
+struct Wide128 {
+  std::uint32_t w0;
+  std::uint32_t w1;
+  std::uint32_t w2;
+  std::uint32_t w3;
+};
+
+constexpr std::uint32_t Lo32(std::uint64_t x) noexcept { return static_cast<std::uint32_t>(x); }
+constexpr std::uint32_t Hi32(std::uint64_t x) noexcept {
+  return static_cast<std::uint32_t>(x >> 32);
+}
+constexpr std::uint64_t Join64(std::uint32_t hi, std::uint32_t lo) noexcept {
+  return (static_cast<std::uint64_t>(hi) << 32) | lo;
+}
+constexpr std::uint64_t Mul32(std::uint32_t x, std::uint32_t y) noexcept {
+  return static_cast<std::uint64_t>(x) * y;
+}
+
+// All ones when the top bit of x is set, else zero. Applied to the exclusive or of the operands'
+// bit patterns it is the sign of the result: set exactly when an odd number of them is negative.
+constexpr std::uint32_t NegativeMask(std::uint64_t x) noexcept { return 0U - (Hi32(x) >> 31); }
+
+// |x| as an unsigned value. The negation is done on the unsigned bit pattern, (u ^ m) - m with
+// m all ones, because -x is undefined for INT64_MIN; its magnitude 2^63 comes out as the same bit
+// pattern 0x8000000000000000. Every magnitude is therefore at most 2^63.
+constexpr std::uint64_t Magnitude64(std::int64_t x) noexcept {
+  const auto u = static_cast<std::uint64_t>(x);
+  const std::uint64_t m = 0 - (u >> 63);
+  return (u ^ m) - m;
+}
+
+// The exact product of two magnitudes u and v (each at most 2^63), or nothing when v is zero: the
+// caller's result is then 0 without any reduction or sign step.
+//
+// Schoolbook product on 32-bit digits u = [uh, ul], v = [vh, vl], after the shortcuts that need
+// fewer multiplications. Since u, v <= 2^63 the product is at most 2^126, so w3 <= 0x40000000.
+inline std::optional<Wide128> MulWide(std::uint64_t u, std::uint64_t v) noexcept {
+  const std::uint32_t ul = Lo32(u);
+  const std::uint32_t uh = Hi32(u);
+  const std::uint32_t vl = Lo32(v);
+  const std::uint32_t vh = Hi32(v);
+  if (vh == 0) {
+    if (vl == 0) {
+      return std::nullopt;
+    }
+    if (vl == 1) {
+      return Wide128{ul, uh, 0, 0};
+    }
+    if (uh == 0) {
+      const std::uint64_t t = Mul32(ul, vl);
+      return Wide128{Lo32(t), Hi32(t), 0, 0};
+    }
+  }
+  // (2^32 - 1)^2 + 2·(2^32 - 1) = 2^64 - 1, so a partial product plus two words never overflows
+  // 64 bits: each sum below is exact and its high word is the carry.
+  const std::uint64_t t0 = Mul32(ul, vl);
+  const std::uint64_t x = Mul32(uh, vl) + Hi32(t0);
+  const std::uint64_t t2 = Mul32(ul, vh) + Lo32(x);  // w1 in its low word, carry c1 above it
+  // m is everything above bit 63 of ul·vl + (uh·vl + ul·vh)·2^32. With uh, vh <= 2^31 that sum
+  // is below 2^64 + 2·2^31·(2^32 - 1)·2^32 = 2^96, so m < 2^32 fits in one word.
+  const std::uint32_t m = Hi32(x) + Hi32(t2);
+  const std::uint64_t t3 = Mul32(uh, vh) + m;  // w2 in its low word, carry c3 in the high word
+  return Wide128{Lo32(t0), Lo32(t2), Lo32(t3), Hi32(t3)};
+}
+
+// Two's complement of w in place when mask is all ones, w unchanged when it is zero: every word
+// is complemented (w ^ mask), then 1 (mask & 1) is added to w0 and the carry passed up. Taking the
+// mask rather than a branch keeps an unpredictable sign off the routines' critical path.
+inline void NegateWideIf(Wide128& w, std::uint32_t mask) noexcept {
+  std::uint64_t t = static_cast<std::uint64_t>(w.w0 ^ mask) + (mask & 1U);
+  w.w0 = Lo32(t);
+  t = static_cast<std::uint64_t>(w.w1 ^ mask) + Hi32(t);
+  w.w1 = Lo32(t);
+  t = static_cast<std::uint64_t>(w.w2 ^ mask) + Hi32(t);
+  w.w2 = Lo32(t);
+  w.w3 = (w.w3 ^ mask) + Hi32(t);  // the carry out of w3 wraps off, as 2^128 - w does
+}
+
+// Two's complement of w in place; the zero value stays zero.
+inline void NegateWide(Wide128& w) noexcept { NegateWideIf(w, ~0U); }
+
+// The routine's result: w1·2^32 + w0 read as a signed 64-bit value; w2 and w3 are dropped. The
+// conversion is written out because converting an unsigned value above INT64_MAX to int64_t is
+// implementation-defined before C++20; for u >= 2^63, -(~u) - 1 = u - 2^64 and nothing overflows.
+constexpr std::int64_t Low64(const Wide128& w) noexcept {
+  const std::uint64_t u = Join64(w.w1, w.w0);
+  return u <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(u)
+                                                    : -static_cast<std::int64_t>(~u) - 1;
+}
+
+}  // namespace wide_arith::internal
+
+#endif  // WIDE_ARITH_SRC_WIDE128_H_
