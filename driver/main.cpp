@@ -44,8 +44,8 @@ int main() {
   // and a program whose output was lost must not report success.
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     const int error = errno;
-    std::fprintf(stderr, "wide_compare: cannot write to standard output: %s\n",
-                 std::strerror(error));
+    (void)std::fprintf(stderr, "wide_compare: cannot write to standard output: %s\n",
+                       std::strerror(error));
     return EXIT_FAILURE;
   }
   return 0;

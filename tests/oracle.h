@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "bits.h"
+
 #if defined(__SIZEOF_INT128__)
 #define WIDE_ARITH_ORACLE_NAME "unsigned __int128"
 #elif __has_include(<boost/multiprecision/cpp_int.hpp>)
@@ -40,8 +42,7 @@ inline std::int64_t Signed(const Uint128& q, bool negative) {
   if (negative) {
     low = 0 - low;
   }
-  return low <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(low)
-                                                      : -static_cast<std::int64_t>(~low) - 1;
+  return testing_bits::I64(low);
 }
 
 // c must not be zero.
