@@ -41,14 +41,25 @@ inline void DivideByWord(Wide128& p, std::uint32_t d) {
 // steps w holds 32 quotient bits. Invariant: r < d <= 2^63 before a step, so 2r + 1 < 2^64 and r
 // fits in 64 bits.
 inline std::uint32_t DivideWordSteps(std::uint64_t& r, std::uint32_t w, std::uint64_t d) {
-  for (int step = 0; step < 32; ++step) {
-    r = (r << 1) | (w >> 31);
-    w <<= 1;
-    const std::uint64_t fits = 0 - static_cast<std::uint64_t>(r >= d);  // all ones when r >= d
-    r -= d & fits;
-    w |= Lo32(fits) & 1U;
+  std::uint64_t rem = r;  // a local copy, which the compiler keeps in registers
+  std::uint32_t q = w;
+  const auto step = [&rem, &q, d]() {
+    rem = (rem << 1) | (q >> 31);
+    // A select rather than a masked subtraction: the remainder's chain from step to step is then
+    // shift, subtract, select.
+    const bool fits = rem >= d;
+    const std::uint64_t less = rem - d;
+    rem = fits ? less : rem;
+    q = (q << 1) | static_cast<std::uint32_t>(fits);
+  };
+  for (int step4 = 0; step4 < 8; ++step4) {  // 4 steps a turn, 32 in all
+    step();
+    step();
+    step();
+    step();
   }
-  return w;
+  r = rem;
+  return q;
 }
 
 // p / d for 2^32 <= d <= 2^63: restoring binary long division, one quotient bit a step, 128 steps.

@@ -1,0 +1,94 @@
+#include "peers.h"
+
+#include <stdexcept>
+
+#include "wide_arith/wide_arith.h"
+
+#if __has_include(<boost/multiprecision/cpp_int.hpp>)
+#include <boost/multiprecision/cpp_int.hpp>
+#define WIDE_ARITH_BENCH_BOOST 1
+#endif
+
+namespace bench {
+namespace {
+
+// The signed value with bit pattern u, without relying on implementation-defined conversion.
+std::int64_t I64(std::uint64_t u) {
+  return u <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(u)
+                                                    : -static_cast<std::int64_t>(~u) - 1;
+}
+
+[[maybe_unused]] std::uint64_t Abs(std::int64_t x) {
+  return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
+
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 Uint128;
+
+// |a·b| <= 2^126, so neither the product nor the quotient can overflow, and / truncates toward
+// zero as Prodquo does.
+__attribute__((noinline)) std::int64_t Native(std::int64_t a, std::int64_t b, std::int64_t c) {
+  if (c == 0) {
+    throw std::domain_error("zero divisor");
+  }
+  const Int128 q = static_cast<Int128>(a) * b / c;
+  return I64(static_cast<std::uint64_t>(static_cast<Uint128>(q)));
+}
+
+// An arithmetic shift of the signed product would round toward minus infinity, so the magnitude
+// is shifted and the sign applied after.
+__attribute__((noinline)) std::int64_t NativeShift(std::int64_t a, std::int64_t b, std::uint8_t n) {
+  if (n >= 128) {
+    return 0;
+  }
+  const auto m = static_cast<std::uint64_t>((static_cast<Uint128>(Abs(a)) * Abs(b)) >> n);
+  return I64((a < 0) != (b < 0) ? 0 - m : m);
+}
+#endif
+
+#if defined(WIDE_ARITH_BENCH_BOOST)
+using boost::multiprecision::int128_t;
+
+// Boost's conversion to a 64-bit integer saturates, so the low 64 bits are taken by hand.
+std::int64_t BoostLow64(const int128_t& q) {
+  const int128_t m = q < 0 ? int128_t(-q) : q;
+  const auto low = static_cast<std::uint64_t>(m & int128_t(UINT64_MAX));
+  return I64(q < 0 ? 0 - low : low);
+}
+
+__attribute__((noinline)) std::int64_t Boost(std::int64_t a, std::int64_t b, std::int64_t c) {
+  if (c == 0) {
+    throw std::domain_error("zero divisor");
+  }
+  return BoostLow64(int128_t(a) * b / c);
+}
+
+__attribute__((noinline)) std::int64_t BoostShift(std::int64_t a, std::int64_t b, std::uint8_t n) {
+  if (n >= 128) {
+    return 0;
+  }
+  const int128_t p = int128_t(a) * b;
+  const int128_t m = (p < 0 ? int128_t(-p) : p) >> n;
+  return BoostLow64(p < 0 ? int128_t(-m) : m);
+}
+#endif
+
+const Peer kPeers[] = {
+    {"wide_arith", wide_arith::Prodquo, wide_arith::MulShr64},
+#if defined(__SIZEOF_INT128__)
+    {"native_int128", Native, NativeShift},
+#endif
+#if defined(WIDE_ARITH_BENCH_BOOST)
+    {"boost_int128", Boost, BoostShift},
+#endif
+};
+
+}  // namespace
+
+const Peer* Peers(int* count) {
+  *count = static_cast<int>(sizeof kPeers / sizeof kPeers[0]);
+  return kPeers;
+}
+
+}  // namespace bench

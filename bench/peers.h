@@ -1,0 +1,21 @@
+// The same two functions as the library, computed by its peers, out of line as the library's are:
+// native __int128 where the compiler has it, Boost.Multiprecision's int128_t where installed.
+#ifndef WIDE_ARITH_BENCH_PEERS_H_
+#define WIDE_ARITH_BENCH_PEERS_H_
+
+#include <cstdint>
+
+namespace bench {
+
+struct Peer {
+  const char* name;
+  std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);
+  std::int64_t (*mulshr64)(std::int64_t, std::int64_t, std::uint8_t);
+};
+
+// The library first, then each peer that this build has.
+const Peer* Peers(int* count);
+
+}  // namespace bench
+
+#endif  // WIDE_ARITH_BENCH_PEERS_H_
