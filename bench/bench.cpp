@@ -15,7 +15,7 @@ namespace {
 void Run(benchmark::State& state, const bench::Peer* peer, bench::Workload w,
          const std::vector<bench::Operands>* sets) {
   const bool shift = bench::IsShift(w);
-  for (auto _ : state) {
+  for (auto _ : state) {    // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     std::uint64_t sum = 0;  // consumes every result, so that no call can be dropped
     if (shift) {
       for (const bench::Operands& s : *sets) {
@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
   int count = 0;
   const bench::Peer* peers = bench::Peers(&count);
 #if !defined(__SIZEOF_INT128__)
-  std::fprintf(stderr, "native __int128: not available on this target, skipped\n");
+  (void)std::fprintf(stderr, "native __int128: not available on this target, skipped\n");
 #endif
 #if !__has_include(<boost/multiprecision/cpp_int.hpp>)
-  std::fprintf(stderr, "Boost.Multiprecision: not installed (libboost-dev), skipped\n");
+  (void)std::fprintf(stderr, "Boost.Multiprecision: not installed (libboost-dev), skipped\n");
 #endif
   std::vector<std::vector<bench::Operands>> sets;
   sets.reserve(sizeof bench::kWorkloads / sizeof bench::kWorkloads[0]);

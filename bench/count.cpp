@@ -28,20 +28,20 @@ int main(int argc, char** argv) {
   int count = 0;
   const bench::Peer* peers = bench::Peers(&count);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: bench_count WORKLOAD IMPLEMENTATION\n");
+    (void)std::fprintf(stderr, "usage: bench_count WORKLOAD IMPLEMENTATION\n");
     return 2;
   }
   for (const bench::Workload w : bench::kWorkloads) {
     for (int i = 0; i < count; ++i) {
       if (std::strcmp(argv[1], bench::Name(w)) == 0 && std::strcmp(argv[2], peers[i].name) == 0) {
         const std::vector<bench::Operands> sets = bench::Make(w);
-        std::printf("%zu calls, checksum %llx\n", sets.size(),
-                    static_cast<unsigned long long>(Run(peers[i], bench::IsShift(w), sets)));
+        (void)std::printf("%zu calls, checksum %llx\n", sets.size(),
+                          static_cast<unsigned long long>(Run(peers[i], bench::IsShift(w), sets)));
         return 0;
       }
     }
   }
-  std::fprintf(stderr, "bench_count: no workload %s with implementation %s here\n", argv[1],
-               argv[2]);
+  (void)std::fprintf(stderr, "bench_count: no workload %s with implementation %s here\n", argv[1],
+                     argv[2]);
   return 2;
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "wide_arith/config.h"  // WIDE_ARITH_VERSION, WIDE_ARITH_API
+
 namespace wide_arith {
 
 // Prodquo returns a·b/c, the product held exactly in 128 bits.
@@ -22,7 +24,7 @@ namespace wide_arith {
 // Prodquo(7, -1, 2) == -3; Prodquo(INT64_MAX, INT64_MAX, INT64_MAX) == INT64_MAX.
 //
 // A zero divisor throws std::domain_error, whatever a and b are: Prodquo(a, 0, 0) throws.
-std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c);
+WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c);
 
 // MulShr64 returns a·b/2^n, the product held exactly in 128 bits.
 //
@@ -33,7 +35,7 @@ std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c);
 // This is not an arithmetic shift of the signed product, which rounds toward minus infinity:
 // MulShr64(-1, 1, 1) == 0 where (-1) >> 1 == -1, and MulShr64(-3, 1, 1) == -1.
 // For 0 <= n <= 62, MulShr64(a, b, n) == Prodquo(a, b, 1 << n).
-std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept;
+WIDE_ARITH_API std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept;
 
 }  // namespace wide_arith
 
