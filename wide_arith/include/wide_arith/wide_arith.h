@@ -18,7 +18,7 @@ namespace wide_arith {
 // The quotient is rounded toward zero: the result is the low 64 bits of s·⌊|a|·|b| / |c|⌋, where
 // s is -1 when an odd number of a, b and c is negative. A quotient that does not fit in 64 bits
 // wraps without any report: Prodquo(INT64_MIN, -1, 1) is INT64_MIN, and
-// Prodquo(0xAAAAAAAAAAAAAAAA, 0x5555555555555555, 1 << 60) is 0x38E38E38E38E38E2, the low 64 bits
+// Prodquo(0xAAAAAAAAAAAAAAAA, 0x5555555555555555, 2^60) is 0x38E38E38E38E38E2, the low 64 bits
 // of -0x1C71C71C71C71C71E.
 //
 // Prodquo(7, -1, 2) == -3; Prodquo(INT64_MAX, INT64_MAX, INT64_MAX) == INT64_MAX.
@@ -34,7 +34,7 @@ WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t
 //
 // This is not an arithmetic shift of the signed product, which rounds toward minus infinity:
 // MulShr64(-1, 1, 1) == 0 where (-1) >> 1 == -1, and MulShr64(-3, 1, 1) == -1.
-// For 0 <= n <= 62, MulShr64(a, b, n) == Prodquo(a, b, 1 << n).
+// For 0 <= n <= 62, MulShr64(a, b, n) == Prodquo(a, b, std::int64_t{1} << n).
 WIDE_ARITH_API std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept;
 
 }  // namespace wide_arith
