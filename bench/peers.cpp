@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "bits.h"
 #include "wide_arith/wide_arith.h"
 
 #if __has_include(<boost/multiprecision/cpp_int.hpp>)
@@ -12,19 +13,15 @@
 namespace bench {
 namespace {
 
-// The signed value with bit pattern u, without relying on implementation-defined conversion.
-std::int64_t I64(std::uint64_t u) {
-  return u <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(u)
-                                                    : -static_cast<std::int64_t>(~u) - 1;
-}
-
-[[maybe_unused]] std::uint64_t Abs(std::int64_t x) {
-  return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
+using testing_bits::I64;
 
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 Uint128;
+
+std::uint64_t Abs(std::int64_t x) {
+  return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+}
 
 // |a·b| <= 2^126, so neither the product nor the quotient can overflow, and / truncates toward
 // zero as Prodquo does.
