@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "peers.h"
 
 #include <stdexcept>
 
 #include "bits.h"
+#if defined(__SIZEOF_INT128__)
+#include "oracle.h"  // the native shift
+#endif
 #include "wide_arith/wide_arith.h"
 
 #if __has_include(<boost/multiprecision/cpp_int.hpp>)
@@ -19,10 +23,6 @@ using testing_bits::I64;
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 Uint128;
 
-std::uint64_t Abs(std::int64_t x) {
-  return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
-
 // |a·b| <= 2^126, so neither the product nor the quotient can overflow, and / truncates toward
 // zero as Prodquo does.
 __attribute__((noinline)) std::int64_t Native(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -33,14 +33,10 @@ __attribute__((noinline)) std::int64_t Native(std::int64_t a, std::int64_t b, st
   return I64(static_cast<std::uint64_t>(static_cast<Uint128>(q)));
 }
 
-// An arithmetic shift of the signed product would round toward minus infinity, so the magnitude
-// is shifted and the sign applied after.
+// The oracle's shift is already the straightforward native code: the magnitude shifted, the sign
+// applied after.
 __attribute__((noinline)) std::int64_t NativeShift(std::int64_t a, std::int64_t b, std::uint8_t n) {
-  if (n >= 128) {
-    return 0;
-  }
-  const auto m = static_cast<std::uint64_t>((static_cast<Uint128>(Abs(a)) * Abs(b)) >> n);
-  return I64((a < 0) != (b < 0) ? 0 - m : m);
+  return oracle::MulShr64(a, b, n);
 }
 #endif
 

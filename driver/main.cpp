@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wide_compare: a·b/c for one fixed set of operands, three ways. The plain 64-bit product wraps
 // before the division and gives a wrong quotient; Prodquo and MulShr64 hold the product exactly
 // in 128 bits and agree on the true quotient's low 64 bits.
@@ -21,11 +22,13 @@ constexpr std::uint8_t kN = 60;
 
 // a·b modulo 2^64, read as a signed value: the product as plain 64-bit arithmetic leaves it. The
 // multiplication is done on the unsigned bit patterns because a signed one that overflows is
-// undefined; the result is converted back without relying on implementation-defined conversion.
+// undefined. int64_t is two's complement without padding bits, so copying the bits is the
+// defined way back.
 std::int64_t WrappingProduct(std::int64_t a, std::int64_t b) {
   const std::uint64_t p = static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b);
-  return p <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(p)
-                                                    : -static_cast<std::int64_t>(~p) - 1;
+  std::int64_t wrapped = 0;
+  std::memcpy(&wrapped, &p, sizeof wrapped);
+  return wrapped;
 }
 
 void PrintResult(const char* format, std::int64_t result) {

@@ -1,4 +1,6 @@
-// Small helpers shared by the tests.
+// SPDX-License-Identifier: MIT
+// Small helpers shared by the tests, the fuzzer and the benchmark. They are written apart from the
+// library's own, so that a fault there cannot hide itself here.
 #ifndef WIDE_ARITH_TESTS_BITS_H_
 #define WIDE_ARITH_TESTS_BITS_H_
 
@@ -14,6 +16,8 @@ constexpr std::int64_t I64(std::uint64_t u) {
 }
 
 constexpr std::uint64_t U64(std::int64_t x) { return static_cast<std::uint64_t>(x); }
+
+constexpr std::uint64_t Abs(std::int64_t x) { return x < 0 ? 0 - U64(x) : U64(x); }
 
 }  // namespace testing_bits
 

@@ -1,16 +1,15 @@
+// SPDX-License-Identifier: MIT
 // Both routines against an independent 128-bit oracle on boundary-heavy random operands.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iostream>
 #include <random>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "bits.h"
+#include "check.h"
 #include "oracle.h"
-#include "wide_arith/wide_arith.h"
 
 #ifndef WIDE_ARITH_DIFFERENTIAL_CASES
 #define WIDE_ARITH_DIFFERENTIAL_CASES 1000000
@@ -72,60 +71,22 @@ class Operands {
   std::mt19937_64 rng_;
 };
 
-// Reports a mismatch with what reproduces it; false once enough have been reported.
-class Mismatches {
- public:
-  bool Report(long i, const char* routine, std::int64_t a, std::int64_t b, std::int64_t last,
-              const std::string& what) {
-    ADD_FAILURE() << "seed " << std::hex << std::showbase << kSeed << std::dec << ", case " << i
-                  << ": " << routine << std::hex << "(" << a << ", " << b << ", " << last << ") "
-                  << what;
-    return ++count_ < kMaxReported;
-  }
-
- private:
-  int count_ = 0;
-};
-
-std::string GaveWant(std::int64_t got, std::int64_t want) {
-  std::ostringstream s;
-  s << std::hex << std::showbase << "gave " << got << ", want " << want;
-  return s.str();
-}
-
 TEST(Differential, BothRoutinesMatchTheOracle) {
   std::cout << "oracle: " << oracle::Name() << "; " << kCases << " operand sets; seed " << std::hex
             << std::showbase << kSeed << std::dec << std::endl;
   Operands operands(kSeed);
-  Mismatches mismatches;
-  for (long i = 0; i < kCases; ++i) {
+  int reported = 0;
+  for (long i = 0; i < kCases && reported < kMaxReported; ++i) {
     const std::int64_t a = operands.Next();
     const std::int64_t b = operands.Next();
     const std::int64_t c = operands.Next();
-    const auto n = static_cast<unsigned>(i % 256);  // every count, 0 to 255, equally often
-
-    if (c == 0) {
-      bool threw = false;
-      try {
-        (void)wide_arith::Prodquo(a, b, c);
-      } catch (const std::domain_error&) {
-        threw = true;
-      }
-      if (!threw && !mismatches.Report(i, "Prodquo", a, b, c, "did not throw")) {
-        break;
-      }
-    } else {
-      const std::int64_t got = wide_arith::Prodquo(a, b, c);
-      const std::int64_t want = oracle::Prodquo(a, b, c);
-      if (got != want && !mismatches.Report(i, "Prodquo", a, b, c, GaveWant(got, want))) {
-        break;
-      }
-    }
-
-    const std::int64_t got = wide_arith::MulShr64(a, b, static_cast<std::uint8_t>(n));
-    const std::int64_t want = oracle::MulShr64(a, b, n);
-    if (got != want && !mismatches.Report(i, "MulShr64", a, b, n, GaveWant(got, want))) {
-      break;
+    const auto n = static_cast<std::uint8_t>(i % 256);  // every count, 0 to 255, equally often
+    const std::string found = check::BothRoutines(a, b, c, n);
+    if (!found.empty()) {
+      ADD_FAILURE() << "seed " << std::hex << std::showbase << kSeed << std::dec << ", case " << i
+                    << ":\n"
+                    << found;
+      ++reported;
     }
   }
 }

@@ -1,7 +1,10 @@
-// The shared frame, through the library's internal header.
+// SPDX-License-Identifier: MIT
+// The shared frame, through the library's internal header: the rows that are worth a readable
+// failure message or a run with swapped factors. wide128.cpp checks the edge rows at compile time.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "bits.h"
@@ -14,9 +17,6 @@ void PrintTo(const Wide128& w, std::ostream* os) {
   *os << std::hex << std::showbase << "{w3=" << w.w3 << " w2=" << w.w2 << " w1=" << w.w1
       << " w0=" << w.w0 << "}";
 }
-bool operator==(const Wide128& x, const Wide128& y) {
-  return x.w0 == y.w0 && x.w1 == y.w1 && x.w2 == y.w2 && x.w3 == y.w3;
-}
 
 namespace {
 
@@ -25,7 +25,7 @@ using testing_bits::I64;
 constexpr std::int64_t kMin = INT64_MIN;
 constexpr std::int64_t kMax = INT64_MAX;
 
-TEST(Magnitude64, Table) {
+TEST(Magnitude64, EdgeValues) {
   // x as a bit pattern
   const struct {
     std::uint64_t x, want;
@@ -46,16 +46,16 @@ TEST(Magnitude64, Table) {
   }
 }
 
-TEST(NegativeMask, OddNumberOfNegativeOperands) {
-  const auto u = [](std::int64_t x) { return static_cast<std::uint64_t>(x); };
-  EXPECT_EQ(NegativeMask(u(-1) ^ u(1)), ~0U);
-  EXPECT_EQ(NegativeMask(u(-1) ^ u(-1)), 0U);
-  EXPECT_EQ(NegativeMask(u(kMin) ^ u(-5) ^ u(-7)), ~0U);
-  EXPECT_EQ(NegativeMask(u(0) ^ u(-1) ^ u(kMin)), 0U);  // zero counts as non-negative
-  EXPECT_EQ(NegativeMask(u(kMax) ^ u(0x00000000FFFFFFFF)), 0U);
+TEST(SignMask, OddNumberOfNegativeOperands) {
+  const std::int64_t minus_one = -1;
+  EXPECT_EQ(SignMask(minus_one, std::int64_t{1}), ~0U);
+  EXPECT_EQ(SignMask(minus_one, minus_one), 0U);
+  EXPECT_EQ(SignMask(kMin, std::int64_t{-5}, std::int64_t{-7}), ~0U);
+  EXPECT_EQ(SignMask(std::int64_t{0}, minus_one, kMin), 0U);  // zero counts as non-negative
+  EXPECT_EQ(SignMask(kMax, std::int64_t{0x00000000FFFFFFFF}), 0U);
 }
 
-TEST(MulWide, Table) {
+TEST(MulWide, ProductsWithFactorsSwapped) {
   const std::uint64_t k2p63 = 0x8000000000000000;
   const struct {
     std::uint64_t u, v;
@@ -96,7 +96,7 @@ TEST(MulWide, ZeroSecondFactorEndsTheCall) {
   }
 }
 
-TEST(NegateWide, Table) {
+TEST(NegateWide, NegatesTwiceBackToTheValue) {
   const struct {
     Wide128 w, want;
   } cases[] = {
@@ -117,6 +117,14 @@ TEST(NegateWide, Table) {
     EXPECT_EQ(w, c.w) << "a clear mask leaves the value alone";
   }
 }
+
+// The factors' bound is what keeps the product's middle column in one word; a debug build refuses
+// a factor above it.
+#if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
+TEST(MulWideDeathTest, RefusesAFactorAbove2To63) {
+  EXPECT_DEATH((void)MulWide(~std::uint64_t{0}, ~std::uint64_t{0}), "kMaxMagnitude");
+}
+#endif
 
 TEST(Low64, ReadsTheLowWordsAsSigned) {
   EXPECT_EQ(Low64({0, 0, 0xFFFFFFFF, 0xFFFFFFFF}), 0);

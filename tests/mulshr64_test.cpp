@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // MulShr64: edge cases, each also run with the factors swapped.
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 using testing_bits::I64;
 using wide_arith::MulShr64;
 
-TEST(MulShr64, Table) {
+TEST(MulShr64, EdgeCountsWithFactorsSwapped) {
   // Factors and results as bit patterns.
   const struct {
     std::uint64_t a, b;

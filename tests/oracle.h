@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference that the differential tests trust: both routines computed straight from their
 // contracts with a 128-bit integer type, independent of the library's word arithmetic. A native
 // unsigned __int128 where the compiler has one, else Boost.Multiprecision's fixed-width
@@ -20,6 +21,8 @@
 
 namespace oracle {
 
+using testing_bits::Abs;
+
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Uint128;
 inline std::uint64_t Low64(Uint128 x) { return static_cast<std::uint64_t>(x); }
@@ -31,10 +34,6 @@ inline std::uint64_t Low64(const Uint128& x) {
 #endif
 
 inline const char* Name() { return WIDE_ARITH_ORACLE_NAME; }
-
-inline std::uint64_t Abs(std::int64_t x) {
-  return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-}
 
 // The low 64 bits of s·q, given |q| and whether s is -1.
 inline std::int64_t Signed(const Uint128& q, bool negative) {

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Prodquo: edge cases, each also run with the factors swapped, and the zero divisor.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <stdexcept>
-#include <string>
 
 #include "bits.h"
 #include "wide_arith/wide_arith.h"
@@ -13,7 +13,7 @@ namespace {
 using testing_bits::I64;
 using wide_arith::Prodquo;
 
-TEST(Prodquo, Table) {
+TEST(Prodquo, EdgeCasesWithFactorsSwapped) {
   // Operands and results as bit patterns.
   const struct {
     std::uint64_t a, b, c, want;
@@ -68,21 +68,27 @@ TEST(Prodquo, Table) {
   }
 }
 
+// Caught before the product and before the zero-factor shortcut: no result for any a and b.
+constexpr std::int64_t kFactors[] = {0, 1, -1, INT64_MIN, INT64_MAX};
+
+#if defined(__cpp_exceptions)
 TEST(Prodquo, ZeroDivisorThrows) {
-  // Caught before the product and before the zero-factor shortcut: no result for any a and b.
-  const std::int64_t factors[] = {0, 1, -1, INT64_MIN, INT64_MAX};
-  for (const std::int64_t a : factors) {
-    for (const std::int64_t b : factors) {
-      EXPECT_THROW(Prodquo(a, b, 0), std::domain_error) << "a=" << a << " b=" << b;
+  for (const std::int64_t a : kFactors) {
+    for (const std::int64_t b : kFactors) {
+      EXPECT_THROW((void)Prodquo(a, b, 0), std::domain_error) << "a=" << a << " b=" << b;
     }
   }
-  try {
-    Prodquo(3, 4, 0);
-    FAIL() << "no exception";
-  } catch (const std::domain_error& e) {
-    EXPECT_NE(std::string(e.what()).find("Prodquo"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("zero divisor"), std::string::npos) << e.what();
+}
+#elif GTEST_HAS_DEATH_TEST
+// Built without exceptions, the library says so on standard error and aborts.
+TEST(ProdquoDeathTest, ZeroDivisorAborts) {
+  for (const std::int64_t a : kFactors) {
+    for (const std::int64_t b : kFactors) {
+      EXPECT_DEATH((void)Prodquo(a, b, 0), "^wide_arith::Prodquo: zero divisor\n$")
+          << "a=" << a << " b=" << b;
+    }
   }
 }
+#endif
 
 }  // namespace

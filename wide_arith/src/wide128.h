@@ -1,12 +1,18 @@
+// SPDX-License-Identifier: MIT
 // Internal to wide_arith: not part of the public interface, never installed.
 //
 // The frame that Prodquo and MulShr64 share: the sign of the result, the operands' magnitudes,
 // their exact 128-bit product, 128-bit negation, and the low 64 bits as the result. Everything is
 // done on unsigned 32-bit words with 32 x 32 -> 64-bit products, so no step depends on a native
 // 128-bit type, on the byte order, or on signed overflow (which is undefined).
+//
+// Every operation is constexpr, so that wide128.cpp can check edge rows with static_assert: a
+// constant evaluation that meets undefined behaviour (a signed overflow, a read past an array)
+// does not compile, on any compiler or target.
 #ifndef WIDE_ARITH_SRC_WIDE128_H_
 #define WIDE_ARITH_SRC_WIDE128_H_
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +27,10 @@ struct Wide128 {
   std::uint32_t w3;
 };
 
+constexpr bool operator==(const Wide128& x, const Wide128& y) noexcept {
+  return x.w0 == y.w0 && x.w1 == y.w1 && x.w2 == y.w2 && x.w3 == y.w3;
+}
+
 constexpr std::uint32_t Lo32(std::uint64_t x) noexcept { return static_cast<std::uint32_t>(x); }
 constexpr std::uint32_t Hi32(std::uint64_t x) noexcept {
   return static_cast<std::uint32_t>(x >> 32);
@@ -32,9 +42,23 @@ constexpr std::uint64_t Mul32(std::uint32_t x, std::uint32_t y) noexcept {
   return static_cast<std::uint64_t>(x) * y;
 }
 
-// All ones when the top bit of x is set, else zero. Applied to the exclusive or of the operands'
-// bit patterns it is the sign of the result: set exactly when an odd number of them is negative.
-constexpr std::uint32_t NegativeMask(std::uint64_t x) noexcept { return 0U - (Hi32(x) >> 31); }
+constexpr std::uint64_t kMaxMagnitude = std::uint64_t{1} << 63;
+
+// The signed 64-bit value whose two's complement bit pattern is u. Converting an unsigned value
+// above INT64_MAX to int64_t is implementation-defined before C++20, so it is written out: for
+// u >= 2^63, -(~u) - 1 = u - 2^64, where ~u <= INT64_MAX and nothing overflows.
+constexpr std::int64_t ToSigned64(std::uint64_t u) noexcept {
+  return u <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(u)
+                                                    : -static_cast<std::int64_t>(~u) - 1;
+}
+
+// The sign of the result: all ones when an odd number of the operands is negative, else zero.
+// That is the top bit of the exclusive or of their bit patterns; zero counts as non-negative.
+template <typename... Operands>
+constexpr std::uint32_t SignMask(Operands... x) noexcept {
+  const std::uint64_t bits = (static_cast<std::uint64_t>(x) ^ ...);
+  return 0U - static_cast<std::uint32_t>(bits >> 63);
+}
 
 // |x| as an unsigned value. The negation is done on the unsigned bit pattern, (u ^ m) - m with
 // m all ones, because -x is undefined for INT64_MIN; its magnitude 2^63 comes out as the same bit
@@ -50,7 +74,8 @@ constexpr std::uint64_t Magnitude64(std::int64_t x) noexcept {
 //
 // Schoolbook product on 32-bit digits u = [uh, ul], v = [vh, vl], after the shortcuts that need
 // fewer multiplications. Since u, v <= 2^63 the product is at most 2^126, so w3 <= 0x40000000.
-inline std::optional<Wide128> MulWide(std::uint64_t u, std::uint64_t v) noexcept {
+constexpr std::optional<Wide128> MulWide(std::uint64_t u, std::uint64_t v) noexcept {
+  assert(u <= kMaxMagnitude && v <= kMaxMagnitude);  // else m below can overflow its word
   const std::uint32_t ul = Lo32(u);
   const std::uint32_t uh = Hi32(u);
   const std::uint32_t vl = Lo32(v);
@@ -68,21 +93,24 @@ inline std::optional<Wide128> MulWide(std::uint64_t u, std::uint64_t v) noexcept
     }
   }
   // (2^32 - 1)^2 + 2·(2^32 - 1) = 2^64 - 1, so a partial product plus two words never overflows
-  // 64 bits: each sum below is exact and its high word is the carry.
+  // 64 bits: each sum below is exact, and its high word is the carry into the next column.
   const std::uint64_t t0 = Mul32(ul, vl);
   const std::uint64_t x = Mul32(uh, vl) + Hi32(t0);
-  const std::uint64_t t2 = Mul32(ul, vh) + Lo32(x);  // w1 in its low word, carry c1 above it
+  const std::uint64_t t2 = Mul32(ul, vh) + Lo32(x);
+  const std::uint32_t w1 = Lo32(t2);
+  const std::uint32_t c1 = Hi32(t2);
   // m is everything above bit 63 of ul·vl + (uh·vl + ul·vh)·2^32. With uh, vh <= 2^31 that sum
   // is below 2^64 + 2·2^31·(2^32 - 1)·2^32 = 2^96, so m < 2^32 fits in one word.
-  const std::uint32_t m = Hi32(x) + Hi32(t2);
-  const std::uint64_t t3 = Mul32(uh, vh) + m;  // w2 in its low word, carry c3 in the high word
-  return Wide128{Lo32(t0), Lo32(t2), Lo32(t3), Hi32(t3)};
+  const std::uint32_t m = Hi32(x) + c1;
+  // w2 is the low word of uh·vh + m; the carry out of w2 lands in the high word, which is w3.
+  const std::uint64_t t3 = Mul32(uh, vh) + m;
+  return Wide128{Lo32(t0), w1, Lo32(t3), Hi32(t3)};
 }
 
 // Two's complement of w in place when mask is all ones, w unchanged when it is zero: every word
 // is complemented (w ^ mask), then 1 (mask & 1) is added to w0 and the carry passed up. Taking the
 // mask rather than a branch keeps an unpredictable sign off the routines' critical path.
-inline void NegateWideIf(Wide128& w, std::uint32_t mask) noexcept {
+constexpr void NegateWideIf(Wide128& w, std::uint32_t mask) noexcept {
   std::uint64_t t = static_cast<std::uint64_t>(w.w0 ^ mask) + (mask & 1U);
   w.w0 = Lo32(t);
   t = static_cast<std::uint64_t>(w.w1 ^ mask) + Hi32(t);
@@ -93,15 +121,24 @@ inline void NegateWideIf(Wide128& w, std::uint32_t mask) noexcept {
 }
 
 // Two's complement of w in place; the zero value stays zero.
-inline void NegateWide(Wide128& w) noexcept { NegateWideIf(w, ~0U); }
+constexpr void NegateWide(Wide128& w) noexcept { NegateWideIf(w, ~0U); }
 
-// The routine's result: w1·2^32 + w0 read as a signed 64-bit value; w2 and w3 are dropped. The
-// conversion is written out because converting an unsigned value above INT64_MAX to int64_t is
-// implementation-defined before C++20; for u >= 2^63, -(~u) - 1 = u - 2^64 and nothing overflows.
-constexpr std::int64_t Low64(const Wide128& w) noexcept {
-  const std::uint64_t u = Join64(w.w1, w.w0);
-  return u <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(u)
-                                                    : -static_cast<std::int64_t>(~u) - 1;
+// The routine's result: w1·2^32 + w0 read as a signed 64-bit value; w2 and w3 are dropped.
+constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join64(w.w1, w.w0)); }
+
+// The part of both routines that follows the operands' sign, magnitudes and guard: the product of
+// the magnitudes u and v, the routine's reduction of it in place, the sign, the low 64 bits. A zero
+// second factor ends the call with 0 before any reduction.
+template <typename Reduction>
+constexpr std::int64_t ReduceProduct(std::uint32_t negative, std::uint64_t u, std::uint64_t v,
+                                     Reduction reduce) {
+  std::optional<Wide128> p = MulWide(u, v);
+  if (!p) {
+    return 0;
+  }
+  reduce(*p);
+  NegateWideIf(*p, negative);
+  return Low64(*p);
 }
 
 }  // namespace wide_arith::internal

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// One operand set through both routines and the oracle, shared by the differential test and the
+// fuzzer: what differs, described with the operands that reproduce it, or nothing.
+#ifndef WIDE_ARITH_TESTS_CHECK_H_
+#define WIDE_ARITH_TESTS_CHECK_H_
+
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "oracle.h"
+#include "wide_arith/wide_arith.h"
+
+namespace check {
+
+inline std::string Describe(const char* routine, std::int64_t a, std::int64_t b, long long last,
+                            const std::string& what) {
+  std::ostringstream s;
+  s << std::hex << std::showbase << routine << "(" << a << ", " << b << ", " << last << ") " << what
+    << "\n";
+  return s.str();
+}
+
+inline std::string GaveWant(std::int64_t got, std::int64_t want) {
+  std::ostringstream s;
+  s << std::hex << std::showbase << "gave " << got << ", want " << want;
+  return s.str();
+}
+
+// Empty when both routines agree with the oracle. A zero divisor must throw where exceptions are
+// on; built without them it ends the program, which only a death test can see, so it is skipped.
+inline std::string BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n) {
+  std::string found;
+  if (c != 0) {
+    const std::int64_t got = wide_arith::Prodquo(a, b, c);
+    const std::int64_t want = oracle::Prodquo(a, b, c);
+    if (got != want) {
+      found += Describe("Prodquo", a, b, c, GaveWant(got, want));
+    }
+  } else {
+#if defined(__cpp_exceptions)
+    try {
+      (void)wide_arith::Prodquo(a, b, c);
+      found += Describe("Prodquo", a, b, c, "returned for a zero divisor");
+    } catch (const std::domain_error&) {
+      // the contract: a zero divisor throws
+    }
+#endif
+  }
+  const std::int64_t got = wide_arith::MulShr64(a, b, n);
+  const std::int64_t want = oracle::MulShr64(a, b, n);
+  if (got != want) {
+    found += Describe("MulShr64", a, b, n, GaveWant(got, want));
+  }
+  return found;
+}
+
+}  // namespace check
+
+#endif  // WIDE_ARITH_TESTS_CHECK_H_
