@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "peers.h"
 
-#include <stdexcept>
-
 #include "bits.h"
 #if defined(__SIZEOF_INT128__)
 #include "oracle.h"  // the native shift
@@ -24,11 +22,8 @@ __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 Uint128;
 
 // |a·b| <= 2^126, so neither the product nor the quotient can overflow, and / truncates toward
-// zero as Prodquo does.
+// zero as Prodquo does. The workloads never divide by zero.
 __attribute__((noinline)) std::int64_t Native(std::int64_t a, std::int64_t b, std::int64_t c) {
-  if (c == 0) {
-    throw std::domain_error("zero divisor");
-  }
   const Int128 q = static_cast<Int128>(a) * b / c;
   return I64(static_cast<std::uint64_t>(static_cast<Uint128>(q)));
 }
@@ -51,9 +46,6 @@ std::int64_t BoostLow64(const int128_t& q) {
 }
 
 __attribute__((noinline)) std::int64_t Boost(std::int64_t a, std::int64_t b, std::int64_t c) {
-  if (c == 0) {
-    throw std::domain_error("zero divisor");
-  }
   return BoostLow64(int128_t(a) * b / c);
 }
 

@@ -68,8 +68,10 @@ TEST(Prodquo, EdgeCasesWithFactorsSwapped) {
   }
 }
 
+#if defined(__cpp_exceptions) || GTEST_HAS_DEATH_TEST
 // Caught before the product and before the zero-factor shortcut: no result for any a and b.
 constexpr std::int64_t kFactors[] = {0, 1, -1, INT64_MIN, INT64_MAX};
+#endif
 
 #if defined(__cpp_exceptions)
 TEST(Prodquo, ZeroDivisorThrows) {
@@ -80,7 +82,8 @@ TEST(Prodquo, ZeroDivisorThrows) {
   }
 }
 #elif GTEST_HAS_DEATH_TEST
-// Built without exceptions, the library says so on standard error and aborts.
+// Built without exceptions, the library says so on standard error and aborts. Where GoogleTest
+// cannot fork (WebAssembly), tests/zero_divisor.cpp shows the same end.
 TEST(ProdquoDeathTest, ZeroDivisorAborts) {
   for (const std::int64_t a : kFactors) {
     for (const std::int64_t b : kFactors) {

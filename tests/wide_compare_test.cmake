@@ -15,7 +15,8 @@ function(check_run label)
   endif()
 endfunction()
 
-set(run ${EMULATOR} ${PROGRAM})
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+set(run ${emulator} ${PROGRAM})
 check_run("plain run" ${run})
 check_run("with arguments" ${run} --help -x 0 "" "two words")
 check_run("with a changed environment"
