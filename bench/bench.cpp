@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Google Benchmark: each workload through the library and each peer, on the same operand sets.
 // bench/ratios.py runs it with interleaved repetitions and prints the ratios to native __int128.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One pass of one workload through one implementation, for instruction counts:
 //   valgrind --tool=callgrind --toggle-collect='Run*' bench_count prodquo_word wide_arith
 // counts only the calls (and the loop around them); divide by the number of sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same two functions as the library, computed by its peers, out of line as the library's are:
 // native __int128 where the compiler has it, Boost.Multiprecision's int128_t where installed.
 #ifndef WIDE_ARITH_BENCH_PEERS_H_

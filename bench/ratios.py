@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs the benchmark with interleaved repetitions and prints, per workload, the median time per
 call of each implementation, its ratio to the reference peer (native __int128 where the target
 has it, else Boost), and instructions per call counted by callgrind (when valgrind is installed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Operand sets for the benchmarks: pre-generated, with random signs, so that branch prediction
 // sees realistic mixes and nothing is constant-folded.
 #ifndef WIDE_ARITH_BENCH_WORKLOADS_H_

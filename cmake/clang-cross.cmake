@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiling with clang for a Debian cross target, named by WIDE_ARITH_TRIPLE, with its
 # emulator WIDE_ARITH_QEMU. Debian's libstdc++-12-dev-<arch>-cross and binutils-<triple> give
 # clang the headers, libraries and linker; qemu-user runs the tests. The programs are linked

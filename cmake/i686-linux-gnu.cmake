@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit x86 with g++ -m32 (Debian's g++-multilib). The programs run on the x86-64 host as they
 # are, so this is not a cross build.
 set(CMAKE_C_COMPILER gcc)

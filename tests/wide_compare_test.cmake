@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # wide_compare end to end. Run as: cmake -DPROGRAM=<path> [-DEMULATOR=<program>] -P <this file>
 set(expected "Plain result: \t\t00000000 00000001\nProdquo result: \t38E38E38 E38E38E2\nMulShr64 result: \t38E38E38 E38E38E2\n")
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an outside project does with wide_arith: include the installed header, call both routines.
 #include <wide_arith/wide_arith.h>
 
