@@ -18,9 +18,17 @@ using internal::Lo32;
 using internal::Wide128;
 
 // A zero divisor has no quotient to return. Where exceptions are on it throws; where the library
-// is compiled without them it says so on standard error and ends the program. [[noreturn]] lets
-// the compiler lay the report out away from the path of every valid call.
-[[noreturn]] void ReportZeroDivisor() {
+// is compiled without them it says so on standard error and ends the program.
+//
+// Kept out of line and cold, so that none of its set-up reaches the path of a valid call: inlined,
+// the throw's calls through the PLT would make 32-bit x86 position-independent code load the GOT
+// pointer on every call of Prodquo.
+#if defined(__GNUC__)
+[[noreturn, gnu::noinline, gnu::cold]]
+#else
+[[noreturn]]
+#endif
+void ReportZeroDivisor() {
 #if defined(__cpp_exceptions) || defined(_CPPUNWIND)
   throw std::domain_error("wide_arith::Prodquo: zero divisor");
 #else
