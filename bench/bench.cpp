@@ -1,40 +1,158 @@
 // SPDX-License-Identifier: MIT
-// Google Benchmark: each workload through the library and each peer, on the same operand sets.
-// bench/ratios.py runs it with interleaved repetitions and prints the ratios to native __int128.
+// Google Benchmark: each workload through the library and each peer, on the same operand sets, in
+// four variants: random signs or all positive operands, and a throughput loop (independent calls,
+// which the processor may overlap) or a latency loop (each call's first operand depends on the
+// previous result, so calls run one after another). bench/ratios.py runs it and prints the ratios.
+//
+//   bench [Google Benchmark flags]         the benchmarks
+//   bench --count WORKLOAD VARIANT PEER    one latency pass, for callgrind (ratios.py does this)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "peers.h"
-#include "workloads.h"
 
 namespace {
 
-void Run(benchmark::State& state, const bench::Peer* peer, bench::Workload w,
-         const std::vector<bench::Operands>* sets) {
-  const bool shift = bench::IsShift(w);
-  for (auto _ : state) {    // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
-    std::uint64_t sum = 0;  // consumes every result, so that no call can be dropped
-    if (shift) {
-      for (const bench::Operands& s : *sets) {
-        sum += static_cast<std::uint64_t>(peer->mulshr64(s.a, s.b, s.n));
+struct Operands {
+  std::int64_t a;
+  std::int64_t b;
+  std::int64_t c;  // the divisor, for Prodquo
+  std::uint8_t n;  // the count, for MulShr64
+};
+
+enum class Workload { kUnit, kWord, kLong, kTimestamp, kShift };
+
+struct WorkloadInfo {
+  Workload workload;
+  const char* name;
+};
+
+constexpr WorkloadInfo kWorkloads[] = {
+    {Workload::kUnit, "prodquo_unit"},            // c = +-1
+    {Workload::kWord, "prodquo_word"},            // 2 <= |c| < 2^32
+    {Workload::kLong, "prodquo_long"},            // |c| >= 2^32: the long division
+    {Workload::kTimestamp, "prodquo_timestamp"},  // |a| < 2^50; b, c < 2^32 or < 2^60, half each
+    {Workload::kShift, "mulshr64"},               // n from 0 to 127
+};
+
+constexpr std::size_t kSets = 65536;
+
+// A magnitude below 2^bits and at least at_least, with a random sign unless positive.
+std::int64_t Random(std::mt19937_64& rng, bool positive, unsigned bits, std::uint64_t at_least = 0) {
+  std::uint64_t m = 0;
+  do {
+    m = rng() >> (64 - bits);
+  } while (m < at_least);
+  const auto v = static_cast<std::int64_t>(m);  // bits <= 63: no conversion out of range
+  return !positive && (rng() & 1) != 0 ? -v : v;
+}
+
+std::vector<Operands> Make(Workload w, bool positive) {
+  std::mt19937_64 rng(0xBE4C4 + static_cast<unsigned>(w));
+  std::vector<Operands> sets(kSets);
+  for (Operands& s : sets) {
+    s.a = Random(rng, positive, 63);
+    s.b = Random(rng, positive, 63);
+    s.c = 1;
+    s.n = 0;
+    switch (w) {
+      case Workload::kUnit:
+        s.c = Random(rng, positive, 1, 1);
+        break;
+      case Workload::kWord:
+        s.c = Random(rng, positive, 32, 2);
+        break;
+      case Workload::kLong:
+        s.c = Random(rng, positive, 63, std::uint64_t{1} << 32);
+        break;
+      case Workload::kTimestamp: {
+        const unsigned bits = (rng() & 1) != 0 ? 32 : 60;
+        s.a = Random(rng, positive, 50);
+        s.b = Random(rng, positive, bits, 1);
+        s.c = Random(rng, positive, bits, std::uint64_t{1} << (bits - 8));
+        break;
       }
-    } else {
-      for (const bench::Operands& s : *sets) {
-        sum += static_cast<std::uint64_t>(peer->prodquo(s.a, s.b, s.c));
-      }
+      case Workload::kShift:
+        s.n = static_cast<std::uint8_t>(rng() % 128);
+        break;
     }
-    benchmark::DoNotOptimize(sum);
+  }
+  return sets;
+}
+
+// Zero, read where the compiler cannot see it: `x | (last & zero)` is x, but only once the last
+// result is known, which makes each call wait for the one before.
+volatile std::int64_t zero_source = 0;
+
+// One pass over the sets; the sum keeps every result alive.
+template <bool kShift, bool kLatency>
+std::uint64_t Pass(const bench::Peer& peer, const std::vector<Operands>& sets, std::int64_t zero) {
+  std::uint64_t sum = 0;
+  std::int64_t last = 0;
+  for (const Operands& s : sets) {
+    const std::int64_t a = kLatency ? s.a | (last & zero) : s.a;
+    last = kShift ? peer.mulshr64(a, s.b, s.n) : peer.prodquo(a, s.b, s.c);
+    sum += static_cast<std::uint64_t>(last);
+  }
+  return sum;
+}
+
+using PassFunction = std::uint64_t (*)(const bench::Peer&, const std::vector<Operands>&,
+                                       std::int64_t);
+
+PassFunction PassFor(Workload w, bool latency) {
+  if (w == Workload::kShift) {
+    return latency ? Pass<true, true> : Pass<true, false>;
+  }
+  return latency ? Pass<false, true> : Pass<false, false>;
+}
+
+void Run(benchmark::State& state, const bench::Peer* peer, PassFunction pass,
+         const std::vector<Operands>* sets) {
+  const std::int64_t zero = zero_source;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
+    benchmark::DoNotOptimize(pass(*peer, *sets, zero));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sets->size()));
+}
+
+// Out of line and named apart, so that callgrind can count exactly this pass:
+//   valgrind --tool=callgrind --toggle-collect='*CountedPass*' bench --count ...
+[[gnu::noinline]] std::uint64_t CountedPass(const bench::Peer& peer, PassFunction pass,
+                                            const std::vector<Operands>& sets) {
+  return pass(peer, sets, zero_source);
+}
+
+int Count(const char* workload, const char* variant, const char* peer_name) {
+  int count = 0;
+  const bench::Peer* peers = bench::Peers(&count);
+  for (const WorkloadInfo& w : kWorkloads) {
+    for (int i = 0; i < count; ++i) {
+      if (std::strcmp(workload, w.name) == 0 && std::strcmp(peer_name, peers[i].name) == 0) {
+        const std::vector<Operands> sets = Make(w.workload, std::strcmp(variant, "positive") == 0);
+        const std::uint64_t sum = CountedPass(peers[i], PassFor(w.workload, true), sets);
+        (void)std::printf("%zu calls, checksum %llx\n", sets.size(),
+                          static_cast<unsigned long long>(sum));
+        return 0;
+      }
+    }
+  }
+  (void)std::fprintf(stderr, "bench: no workload %s with peer %s here\n", workload, peer_name);
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--count") == 0) {
+    return Count(argv[2], argv[3], argv[4]);
+  }
   int count = 0;
   const bench::Peer* peers = bench::Peers(&count);
 #if !defined(__SIZEOF_INT128__)
@@ -43,13 +161,20 @@ int main(int argc, char** argv) {
 #if !__has_include(<boost/multiprecision/cpp_int.hpp>)
   (void)std::fprintf(stderr, "Boost.Multiprecision: not installed (libboost-dev), skipped\n");
 #endif
-  std::vector<std::vector<bench::Operands>> sets;
-  sets.reserve(sizeof bench::kWorkloads / sizeof bench::kWorkloads[0]);
-  for (const bench::Workload w : bench::kWorkloads) {
-    sets.push_back(bench::Make(w));
-    for (int i = 0; i < count; ++i) {
-      const std::string name = std::string(bench::Name(w)) + "/" + peers[i].name;
-      benchmark::RegisterBenchmark(name.c_str(), Run, &peers[i], w, &sets.back());
+  // Names are workload/signs/loop/peer, e.g. prodquo_long/positive/latency/wide_arith.
+  std::vector<std::vector<Operands>> sets;
+  sets.reserve(2 * (sizeof kWorkloads / sizeof kWorkloads[0]));
+  for (const WorkloadInfo& w : kWorkloads) {
+    for (const bool positive : {false, true}) {
+      sets.push_back(Make(w.workload, positive));
+      for (const bool latency : {false, true}) {
+        for (int i = 0; i < count; ++i) {
+          const std::string name = std::string(w.name) + (positive ? "/positive" : "/random") +
+                                   (latency ? "/latency/" : "/throughput/") + peers[i].name;
+          benchmark::RegisterBenchmark(name.c_str(), Run, &peers[i], PassFor(w.workload, latency),
+                                       &sets.back());
+        }
+      }
     }
   }
   benchmark::Initialize(&argc, argv);

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Runs the benchmark with interleaved repetitions and prints, per workload, the median time per
-call of each implementation, its ratio to the reference peer (native __int128 where the target
-has it, else Boost), and instructions per call counted by callgrind (when valgrind is installed).
+"""Runs the benchmark with interleaved repetitions and prints, per workload, wide_arith's time
+relative to the reference peer (native __int128 where the target has it, else Boost's int128_t)
+in each variant, and the worst of them; then instructions per call counted by callgrind (when
+valgrind is installed).
 
-    bench/ratios.py build/bench          # after: cmake --preset bench && cmake --build build/bench
+Each ratio is the median over the repetitions of wide_arith's time divided by the peer's in the
+same repetition, so that a slow moment of a shared machine falls on both.
+
+    bench/ratios.py build/bench          # after: cmake --workflow --preset bench
     bench/ratios.py build/bench-m32      # 32-bit x86
 """
 import json
@@ -15,47 +19,61 @@ import subprocess
 import sys
 
 SETS = 65536
+REPETITIONS = 10
+VARIANTS = ["random/throughput", "random/latency", "positive/throughput", "positive/latency"]
 
 
-def medians(build):
+def times(build):
     out = subprocess.run(
-        [f"{build}/bench/bench", "--benchmark_repetitions=15",
+        [f"{build}/bench/bench", f"--benchmark_repetitions={REPETITIONS}",
          "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.05",
          "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
     runs = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("run_type") == "iteration":
             runs.setdefault(b["run_name"], []).append(b["real_time"] / SETS)  # ns per call
-    return {name: statistics.median(times) for name, times in runs.items()}
+    return runs
 
 
-def instructions(build, workload, impl):
+def instructions(build, workload, signs, peer):
     if not shutil.which("valgrind"):
         return None
     err = subprocess.run(
-        ["valgrind", "--tool=callgrind", "--toggle-collect=*Run*", "--callgrind-out-file=/dev/null",
-         f"{build}/bench/bench_count", workload, impl],
+        ["valgrind", "--tool=callgrind", "--toggle-collect=*CountedPass*",
+         "--callgrind-out-file=/dev/null", f"{build}/bench/bench", "--count", workload, signs, peer],
         check=True, capture_output=True, text=True).stderr
     return int(re.search(r"Collected : (\d+)", err).group(1)) / SETS
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
-    times = medians(build)
-    order = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "mulshr64",
-             "wide_arith", "native_int128", "boost_int128"]
-    workloads = sorted({name.split("/")[0] for name in times}, key=order.index)
-    impls = sorted({name.split("/")[1] for name in times}, key=order.index)
-    ref = "native_int128" if "native_int128" in impls else impls[-1]
-    print(f"| workload | {' | '.join(impls)} | wide_arith / {ref} | instructions per call "
-          f"({', '.join(impls)}) |")
-    print("|---" * (len(impls) + 3) + "|")
+    runs = times(build)
+    names = [name.split("/") for name in runs]
+    order = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "mulshr64"]
+    workloads = sorted(dict.fromkeys(n[0] for n in names), key=order.index)
+    peers = list(dict.fromkeys(n[3] for n in names))
+    ref = "native_int128" if "native_int128" in peers else "boost_int128"
+    peers = [p for p in ("wide_arith", "native_int128", "boost_int128") if p in peers]
+
+    print(f"wide_arith / {ref}, median of per-repetition ratios ({REPETITIONS} repetitions):\n")
+    print(f"| workload | {' | '.join(VARIANTS)} | worst | wide_arith, worst variant |")
+    print("|---" * (len(VARIANTS) + 3) + "|")
     for w in workloads:
-        ns = [times[f"{w}/{i}"] for i in impls]
-        ins = [instructions(build, w, i) for i in impls]
-        ins_text = ", ".join("-" if n is None else f"{n:.0f}" for n in ins)
-        print(f"| {w} | {' | '.join(f'{t:.2f} ns' for t in ns)} | "
-              f"{times[f'{w}/wide_arith'] / times[f'{w}/{ref}']:.2f}x | {ins_text} |")
+        ratios = {v: statistics.median(lib / peer for lib, peer in
+                                       zip(runs[f"{w}/{v}/wide_arith"], runs[f"{w}/{v}/{ref}"]))
+                  for v in VARIANTS}
+        worst = max(VARIANTS, key=ratios.get)
+        lib_ns = statistics.median(runs[f"{w}/{worst}/wide_arith"])
+        cells = " | ".join(f"{ratios[v]:.2f}x" for v in VARIANTS)
+        print(f"| {w} | {cells} | **{ratios[worst]:.2f}x** | {lib_ns:.2f} ns ({worst}) |")
+
+    if shutil.which("valgrind"):
+        print("\ninstructions per call (callgrind, latency loop):\n")
+        print(f"| workload | {' | '.join(f'{p} {s}' for p in peers for s in ('random', 'positive'))} |")
+        print("|---" * (2 * len(peers) + 1) + "|")
+        for w in workloads:
+            cells = [instructions(build, w, s, p) for p in peers for s in ("random", "positive")]
+            print(f"| {w} | {' | '.join(f'{c:.0f}' for c in cells)} |")
 
 
 if __name__ == "__main__":

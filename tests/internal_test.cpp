@@ -113,8 +113,9 @@ TEST(NegateWide, NegatesTwiceBackToTheValue) {
     EXPECT_EQ(w, c.want);
     NegateWide(w);
     EXPECT_EQ(w, c.w) << "negating twice gives the value back";
-    NegateWideIf(w, 0);
-    EXPECT_EQ(w, c.w) << "a clear mask leaves the value alone";
+    EXPECT_EQ(SignedLow64(Join64(w.w1, w.w0), ~0U), Low64(c.want))
+        << "the sign step on the low 64 bits gives the negation's low 64 bits";
+    EXPECT_EQ(SignedLow64(Join64(w.w1, w.w0), 0), Low64(w)) << "a clear mask changes nothing";
   }
 }
 

@@ -45,33 +45,40 @@ constexpr std::uint32_t DivideDigit(std::uint32_t& r, std::uint32_t w, std::uint
   return static_cast<std::uint32_t>(n / d);
 }
 
-// p / d for 2 <= d < 2^32: short division in base 2^32, from the top word down, the remainder
-// carried into the next word. The remainder starts at 0, so the top step is a 32-bit division.
-constexpr void DivideByWord(Wide128& p, std::uint32_t d) {
-  std::uint32_t r = p.w3 % d;
-  p.w3 /= d;
-  p.w2 = DivideDigit(r, p.w2, d);
-  p.w1 = DivideDigit(r, p.w1, d);
-  p.w0 = DivideDigit(r, p.w0, d);
+// The low 64 bits of p / d for 2 <= d < 2^32: short division in base 2^32 from the top word
+// down, the remainder carried into the next word. The quotient digits of w3 and w2 lie above the
+// 64 bits that the result keeps; only the remainder they leave is needed, and that is
+// [w3, w2] mod d, one 64 / 32-bit division in place of two dependent digit steps.
+constexpr std::uint64_t DivideByWord(const Wide128& p, std::uint32_t d) {
+  auto r = static_cast<std::uint32_t>(Join64(p.w3, p.w2) % d);
+  const std::uint32_t q1 = DivideDigit(r, p.w1, d);
+  const std::uint32_t q0 = DivideDigit(r, p.w0, d);
+  return Join64(q1, q0);
 }
 
-// 32 steps of the restoring division below, those that shift the word w out of P into r. Each
-// step shifts r:w left one bit and, if r >= d, subtracts d and sets the bottom bit of w; after 32
-// steps w holds 32 quotient bits. Invariant: r < d <= 2^63 before a step, so 2r + 1 < 2^64 and r
-// fits in 64 bits.
+// The 32 steps of the restoring division below that shift the word w into the remainder r, one
+// quotient bit each, returned as a word. Each step shifts r left one bit, w's next bit from the
+// top entering at the bottom, and subtracts d when that is at least d. Invariant: r < d <= 2^63
+// before a step, so 2r + 1 < 2^64 and r fits in 64 bits.
+//
+// The step is written as shift, compare and select on a local copy, which g++ and clang both keep
+// in registers and compile without a branch on x86-64: the remainder's chain from step to step is
+// then shift, compare, select. (Forms that precompute both candidates for the next step, or that
+// compare r with a threshold so as to shorten that chain, were measured: each won on one compiler
+// and lost more on another.)
 constexpr std::uint32_t DivideWordSteps(std::uint64_t& r, std::uint32_t w, std::uint64_t d) {
-  std::uint64_t rem = r;  // a local copy, which the compiler keeps in registers
-  std::uint32_t q = w;
+  std::uint64_t rem = r;
+  std::uint32_t q = w;  // w's bits leave at the top as the quotient bits enter at the bottom
   const auto step = [&rem, &q, d]() {
     rem = (rem << 1) | (q >> 31);
-    // A select rather than a masked subtraction: the remainder's chain from step to step is then
-    // shift, subtract, select.
     const bool fits = rem >= d;
     const std::uint64_t less = rem - d;
     rem = fits ? less : rem;
     q = (q << 1) | static_cast<std::uint32_t>(fits);
   };
-  for (int step4 = 0; step4 < 8; ++step4) {  // 4 steps a turn, 32 in all
+  // 4 steps a turn, 32 in all: the loop's own count and branch then cost a quarter as much, and
+  // the compilers unroll it no further.
+  for (int turn = 0; turn < 8; ++turn) {
     step();
     step();
     step();
@@ -82,30 +89,34 @@ constexpr std::uint32_t DivideWordSteps(std::uint64_t& r, std::uint32_t w, std::
   return q;
 }
 
-// p / d for 2^32 <= d <= 2^63: restoring binary long division, one quotient bit a step, 128 steps.
-// Each step shifts the pair R:P left one bit, P's top bit entering R and the quotient bit entering
-// P's bottom. So a word of P leaves at the top as a word of quotient enters at the bottom, and
-// after the 32 steps that consume the top word the first 32 quotient bits stand in the bottom
-// word. Taking the steps word by word, w3 down to w0, and putting each word's quotient bits
-// back in its own place is therefore the same 128 steps, with one word in play at a time.
+// The low 64 bits of p / d for 2^32 <= d <= 2^63: restoring binary long division, one quotient
+// bit a step. Each step shifts the pair R:P left one bit, P's top bit entering R and the quotient
+// bit entering P's bottom, so a word of P leaves at the top as a word of quotient enters at the
+// bottom: taking the steps word by word, w3 down to w0, each word's 32 steps give that word's
+// quotient bits.
 //
-// R is the remainder: it stays below d <= 2^63 between steps, so its upper two words are always
-// zero and it is kept as a 64-bit value; comparing it with d is comparing the 128-bit values.
-constexpr void DivideLong(Wide128& p, std::uint64_t d) {
-  std::uint64_t r = 0;
-  p.w3 = DivideWordSteps(r, p.w3, d);
-  p.w2 = DivideWordSteps(r, p.w2, d);
-  p.w1 = DivideWordSteps(r, p.w1, d);
-  p.w0 = DivideWordSteps(r, p.w0, d);
+// R stays below d <= 2^63 between steps, so its upper two words are always zero and it is kept as
+// a 64-bit value. The 32 steps that shift in w3 can never subtract, since w3 <= 0x40000000 < 2^32
+// <= d: they leave R = w3 and quotient bits 0, and are taken at once. The 96 steps of w2, w1 and w0
+// run for every input; w2's quotient bits lie above the result's 64 bits and are dropped.
+constexpr std::uint64_t DivideLong(const Wide128& p, std::uint64_t d) {
+  assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
+  std::uint64_t r = p.w3;
+  (void)DivideWordSteps(r, p.w2, d);
+  const std::uint32_t q1 = DivideWordSteps(r, p.w1, d);
+  const std::uint32_t q0 = DivideWordSteps(r, p.w0, d);
+  return Join64(q1, q0);
 }
 
-// p / d for 1 <= d <= 2^63, by the narrowest path that gives the whole quotient.
-constexpr void Divide(Wide128& p, std::uint64_t d) {
+// The low 64 bits of p / d for 1 <= d <= 2^63, by the narrowest path that gives them.
+constexpr std::uint64_t Divide(const Wide128& p, std::uint64_t d) {
   if (Hi32(d) != 0) {
-    DivideLong(p, d);
-  } else if (Lo32(d) != 1) {
-    DivideByWord(p, Lo32(d));
+    return DivideLong(p, d);
   }
+  if (Lo32(d) != 1) {
+    return DivideByWord(p, Lo32(d));
+  }
+  return Join64(p.w1, p.w0);
 }
 
 constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -117,33 +128,31 @@ constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c)
   if (d == 0) {
     ReportZeroDivisor();
   }
-  return internal::ReduceProduct(negative, abs_a, abs_b, [d](Wide128& p) { Divide(p, d); });
+  return internal::ReduceProduct(negative, abs_a, abs_b,
+                                 [d](const Wide128& p) { return Divide(p, d); });
 }
 
 // Compile-time rows: the compiler evaluates each one, so a wrong quotient, or undefined behaviour
 // on the way to it, stops the build on every target. P is the program's product
 // 0x5555555555555556 · 0x5555555555555555; M = (2^63 - 1)^2; T = 2^126, the largest product.
-constexpr Wide128 Divided(Wide128 p, std::uint64_t d) {
-  Divide(p, d);
-  return p;
-}
 constexpr Wide128 kP{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C};
 constexpr Wide128 kM{0x00000001, 0x00000000, 0xFFFFFFFF, 0x3FFFFFFF};
 constexpr Wide128 kT{0, 0, 0, 0x40000000};
 // single word, the top word not below d
-static_assert(Divided(kP, 3) == Wide128{0x2F684BDA, 0xF684BDA1, 0xD097B425, 0x097B425E});
-static_assert(Divided(kP, 0xFFFFFFFF) == Wide128{0x71C71C72, 0x8E38E38E, 0x1C71C71C, 0});
-static_assert(Divided(kT, 2) == Wide128{0, 0, 0, 0x20000000});
-static_assert(Divided(kM, 0xFFFFFFFF) == Wide128{0x3FFFFFFF, 0x3FFFFFFF, 0x40000000, 0});
-static_assert(Divided(kP, 1) == kP);
-// 128 steps, from the smallest two-word divisor to the largest
-static_assert(Divided(kP, 0x100000000) == Wide128{0xE38E38E3, 0x71C71C71, 0x1C71C71C, 0});
-static_assert(Divided(kP, 0x1000000000000000) == Wide128{0x1C71C71E, 0xC71C71C7, 1, 0});
-static_assert(Divided(kP, 0x7FFFFFFE00000001) == Wide128{0xC71C71CA, 0x38E38E39, 0, 0});
-static_assert(Divided(kM, 0x7FFFFFFFFFFFFFFF) == Wide128{0xFFFFFFFF, 0x7FFFFFFF, 0, 0});
-static_assert(Divided(kM, 0x8000000000000000) == Wide128{0xFFFFFFFE, 0x7FFFFFFF, 0, 0});
-static_assert(Divided(kT, 0x8000000000000000) == Wide128{0, 0x80000000, 0, 0});
-static_assert(Divided(kT, 0x7FFFFFFFFFFFFFFF) == Wide128{1, 0x80000000, 0, 0});
+static_assert(Divide(kP, 3) == 0xF684BDA12F684BDA);
+static_assert(Divide(kP, 0xFFFFFFFF) == 0x8E38E38E71C71C72);
+static_assert(Divide(kT, 2) == 0);
+static_assert(Divide(kM, 0xFFFFFFFF) == 0x3FFFFFFF3FFFFFFF);
+static_assert(Divide(kP, 1) == 0xE38E38E38E38E38E);
+// the long division, from the smallest two-word divisor to the largest
+static_assert(Divide(kP, 0x100000000) == 0x71C71C71E38E38E3);
+static_assert(Divide(kP, 0x1000000000000000) == 0xC71C71C71C71C71E);
+static_assert(Divide(kP, 0x7FFFFFFE00000001) == 0x38E38E39C71C71CA);
+static_assert(Divide(kM, 0x7FFFFFFFFFFFFFFF) == 0x7FFFFFFFFFFFFFFF);
+static_assert(Divide(kM, 0x8000000000000000) == 0x7FFFFFFFFFFFFFFE);
+static_assert(Divide(kT, 0x8000000000000000) == 0x8000000000000000);
+static_assert(Divide(kT, 0x7FFFFFFFFFFFFFFF) == 0x8000000000000001);
+static_assert(Divide(kT, 0x100000001) == 0xC00000003FFFFFFF);  // an odd d: both thresholds
 // the whole routine: signs, wrapping, the zero second factor
 static_assert(ProdquoOf(-7, 1, 2) == -3 && ProdquoOf(7, -1, 2) == -3 && ProdquoOf(7, 1, -2) == -3);
 static_assert(ProdquoOf(-7, -1, 2) == 3 && ProdquoOf(-7, -1, -2) == -3);

@@ -13,10 +13,11 @@ namespace {
 constexpr Wide128 Product(std::uint64_t u, std::uint64_t v) {
   return MulWide(u, v).value_or(Wide128{0xDEAD, 0xDEAD, 0xDEAD, 0xDEAD});
 }
-constexpr Wide128 Negated(Wide128 w, std::uint32_t mask = ~0U) {
-  NegateWideIf(w, mask);
+constexpr Wide128 Negated(Wide128 w) {
+  NegateWide(w);
   return w;
 }
+constexpr std::uint64_t LowBits(const Wide128& w) { return Join64(w.w1, w.w0); }
 constexpr std::uint64_t kTwo63 = std::uint64_t{1} << 63;
 
 // the bit-pattern conversion, on both sides of 2^63
@@ -46,12 +47,21 @@ static_assert(Product(0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF) ==
 static_assert(Product(0x5555555555555556, 0x5555555555555555) ==
               Wide128{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C});
 
-// the negation: zero stays zero, carries run through every word, a clear mask changes nothing
+// the negation: zero stays zero, carries run through every word
 static_assert(Negated(Wide128{0, 0, 0, 0}) == Wide128{0, 0, 0, 0});
 static_assert(Negated(Wide128{1, 0, 0, 0}) ==
               Wide128{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
+static_assert(Negated(Wide128{0, 1, 0, 0}) == Wide128{0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
 static_assert(Negated(Wide128{0, 0, 0, 0x80000000}) == Wide128{0, 0, 0, 0x80000000});
-static_assert(Negated(Wide128{5, 6, 7, 8}, 0) == Wide128{5, 6, 7, 8});
+
+// the sign step on the low 64 bits alone is the result of the whole negation, and a clear mask
+// leaves the value as it is
+constexpr Wide128 kP{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C};
+static_assert(SignedLow64(LowBits(kP), ~0U) == Low64(Negated(kP)));
+static_assert(SignedLow64(0, ~0U) == 0 && SignedLow64(1, ~0U) == -1);
+static_assert(SignedLow64(0x8000000000000000, ~0U) == INT64_MIN);
+static_assert(SignedLow64(0x7FFFFFFFFFFFFFFF, ~0U) == -INT64_MAX);
+static_assert(SignedLow64(LowBits(kP), 0) == Low64(kP));
 
 // the result rule: the low two words as a signed value, at and around the sign boundary
 static_assert(Low64(Wide128{0xFFFFFFFF, 0x7FFFFFFF, 1, 1}) == INT64_MAX);

@@ -107,38 +107,44 @@ constexpr std::optional<Wide128> MulWide(std::uint64_t u, std::uint64_t v) noexc
   return Wide128{Lo32(t0), w1, Lo32(t3), Hi32(t3)};
 }
 
-// Two's complement of w in place when mask is all ones, w unchanged when it is zero: every word
-// is complemented (w ^ mask), then 1 (mask & 1) is added to w0 and the carry passed up. Taking the
-// mask rather than a branch keeps an unpredictable sign off the routines' critical path.
-constexpr void NegateWideIf(Wide128& w, std::uint32_t mask) noexcept {
-  std::uint64_t t = static_cast<std::uint64_t>(w.w0 ^ mask) + (mask & 1U);
+// Two's complement of w in place: every word is complemented, then 1 is added to w0 and the carry
+// passed up through w1, w2 and w3; the carry out of w3 wraps off, as 2^128 - w does. The zero
+// value stays zero.
+constexpr void NegateWide(Wide128& w) noexcept {
+  std::uint64_t t = static_cast<std::uint64_t>(~w.w0) + 1;
   w.w0 = Lo32(t);
-  t = static_cast<std::uint64_t>(w.w1 ^ mask) + Hi32(t);
+  t = static_cast<std::uint64_t>(~w.w1) + Hi32(t);
   w.w1 = Lo32(t);
-  t = static_cast<std::uint64_t>(w.w2 ^ mask) + Hi32(t);
+  t = static_cast<std::uint64_t>(~w.w2) + Hi32(t);
   w.w2 = Lo32(t);
-  w.w3 = (w.w3 ^ mask) + Hi32(t);  // the carry out of w3 wraps off, as 2^128 - w does
+  w.w3 = ~w.w3 + Hi32(t);
 }
 
-// Two's complement of w in place; the zero value stays zero.
-constexpr void NegateWide(Wide128& w) noexcept { NegateWideIf(w, ~0U); }
+// The result rule applied to NegateWide(P) when mask is all ones, to P when it is zero, given only
+// P's low 64 bits. Carries run upward, so the low 64 bits of the negation are the 64-bit two's
+// complement of the low 64 bits, (low ^ m) - m with m all ones; w2 and w3, which the result drops,
+// need not be formed. The mask, rather than a branch, keeps an unpredictable sign off the path.
+constexpr std::int64_t SignedLow64(std::uint64_t low, std::uint32_t mask) noexcept {
+  const std::uint64_t m = Join64(mask, mask);
+  return ToSigned64((low ^ m) - m);
+}
 
-// The routine's result: w1·2^32 + w0 read as a signed 64-bit value; w2 and w3 are dropped.
+// The routine's result when no sign is applied: w1·2^32 + w0 read as a signed 64-bit value; w2 and
+// w3 are dropped.
 constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join64(w.w1, w.w0)); }
 
 // The part of both routines that follows the operands' sign, magnitudes and guard: the product of
-// the magnitudes u and v, the routine's reduction of it in place, the sign, the low 64 bits. A zero
-// second factor ends the call with 0 before any reduction.
+// the magnitudes u and v, the routine's reduction of it, the sign, the low 64 bits. A zero second
+// factor ends the call with 0 before any reduction. The reduction returns only the low 64 bits of
+// its quotient, the only bits that the result keeps.
 template <typename Reduction>
 constexpr std::int64_t ReduceProduct(std::uint32_t negative, std::uint64_t u, std::uint64_t v,
                                      Reduction reduce) {
-  std::optional<Wide128> p = MulWide(u, v);
+  const std::optional<Wide128> p = MulWide(u, v);
   if (!p) {
     return 0;
   }
-  reduce(*p);
-  NegateWideIf(*p, negative);
-  return Low64(*p);
+  return SignedLow64(reduce(*p), negative);
 }
 
 }  // namespace wide_arith::internal
