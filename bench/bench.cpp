@@ -44,7 +44,8 @@ constexpr WorkloadInfo kWorkloads[] = {
 constexpr std::size_t kSets = 65536;
 
 // A magnitude below 2^bits and at least at_least, with a random sign unless positive.
-std::int64_t Random(std::mt19937_64& rng, bool positive, unsigned bits, std::uint64_t at_least = 0) {
+std::int64_t Random(std::mt19937_64& rng, bool positive, unsigned bits,
+                    std::uint64_t at_least = 0) {
   std::uint64_t m = 0;
   do {
     m = rng() >> (64 - bits);

@@ -66,7 +66,8 @@ static_assert(ShiftRightWide(Wide128{0, 0, 0, 0x80000000}, 127) == 1);
 static_assert(ShiftRightWide(Wide128{0xFFFFFFFF, 0, 1, 0}, 33) == 0x80000000);
 // the whole routine: rounding toward zero, the count guard, wrapping
 static_assert(MulShr64Of(-1, 1, 1) == 0 && MulShr64Of(-3, 1, 1) == -1 && MulShr64Of(3, 1, 1) == 1);
-static_assert(MulShr64Of(INT64_MIN, INT64_MIN, 126) == 1 && MulShr64Of(INT64_MIN, INT64_MIN, 127) == 0);
+static_assert(MulShr64Of(INT64_MIN, INT64_MIN, 126) == 1 &&
+              MulShr64Of(INT64_MIN, INT64_MIN, 127) == 0);
 static_assert(MulShr64Of(-1, -1, 128) == 0 && MulShr64Of(INT64_MAX, 3, 128) == 0);
 static_assert(MulShr64Of(INT64_MIN, -1, 255) == 0 && MulShr64Of(-5, 7, 200) == 0);
 static_assert(MulShr64Of(INT64_MIN, INT64_MIN, 63) == INT64_MIN);
