@@ -12,31 +12,26 @@ namespace {
 using internal::Join64;
 using internal::Wide128;
 
-// The low 64 bits of p >> n for 0 <= n <= 127: k = n / 32 whole-word moves, then a funnel shift
-// by s = n % 32 bits. After the moves word i holds p's word i + k, zeros entering above w3; the
-// result's two words need only words 0, 1 and 2 of that, so w2 and w3 are never formed.
+// The low 64 bits of p >> n for 0 <= n <= 127, from p's words taken as two 64-bit halves.
+// p >> n moves the halves down by n / 64 (a select: the upper half comes down when n & 64, zeros
+// entering above it), then shifts that pair right by s = n % 64 bits, the upper half's s low bits
+// entering at the top. Only the low half of the result is formed; the upper half is never needed.
+//
+// The select is written with masks, since a compiler may turn a plain one into a branch on n.
+// Everything stays in registers: words read from an array at a variable offset would go through
+// memory, where the compiler stores them together and each load then waits on that store.
 constexpr std::uint64_t ShiftRightWide(const Wide128& p, unsigned n) noexcept {
   assert(n < 128);
-  // The k moves as two selects by masks, by two words when n & 64 and by one when n & 32: no
-  // branch on k, and no array (words read from an array at offset k go through memory, where
-  // the compiler stores them together and each load waits on that store).
-  const std::uint32_t two = 0U - ((n >> 6) & 1U);  // all ones when the words move by two
-  const std::uint32_t a0 = (p.w0 & ~two) | (p.w2 & two);
-  const std::uint32_t a1 = (p.w1 & ~two) | (p.w3 & two);
-  const std::uint32_t a2 = p.w2 & ~two;
-  const std::uint32_t a3 = p.w3 & ~two;
-  const std::uint32_t one = 0U - ((n >> 5) & 1U);  // all ones when they move by one more
-  const std::uint32_t m0 = (a0 & ~one) | (a1 & one);
-  const std::uint32_t m1 = (a1 & ~one) | (a2 & one);
-  const std::uint32_t m2 = (a2 & ~one) | (a3 & one);
-  // Funnel shift from the bottom word up: each word takes the s low bits of the word above into
-  // its top bits. (x << 1) << (31 - s) is x << (32 - s) for 1 <= s <= 31 and 0 for s = 0, where
-  // x << 32 itself would be undefined; so s = 0 leaves the words as the moves left them.
-  const unsigned s = n % 32;
-  const auto funnel = [s](std::uint32_t lo, std::uint32_t hi) {
-    return (lo >> s) | ((hi << 1) << (31 - s));
-  };
-  return Join64(funnel(m1, m2), funnel(m0, m1));
+  const std::uint64_t low = Join64(p.w1, p.w0);
+  const std::uint64_t high = Join64(p.w3, p.w2);
+  // all ones when the upper half comes down
+  const std::uint64_t down = 0 - static_cast<std::uint64_t>((n >> 6) & 1U);
+  const std::uint64_t bottom = low ^ ((low ^ high) & down);
+  const std::uint64_t top = high & ~down;
+  // (x << 1) << (63 - s) is x << (64 - s) for 1 <= s <= 63 and 0 for s = 0, where x << 64 itself
+  // would be undefined; so s = 0 leaves the pair as the select left it.
+  const unsigned s = n % 64;
+  return (bottom >> s) | ((top << 1) << (63 - s));
 }
 
 constexpr std::int64_t MulShr64Of(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept {
