@@ -56,25 +56,34 @@ constexpr std::uint64_t DivideByWord(const Wide128& p, std::uint32_t d) {
   return Join64(q1, q0);
 }
 
-// The 32 steps of the restoring division below that shift the word w into the remainder r, one
-// quotient bit each, returned as a word. Each step shifts r left one bit, w's next bit from the
-// top entering at the bottom, and subtracts d when that is at least d. Invariant: r < d <= 2^63
-// before a step, so 2r + 1 < 2^64 and r fits in 64 bits.
+// The 32 steps of the long division below that shift the word w into the remainder r, one
+// quotient bit each, returned as a word.
 //
-// The step is written as shift, compare and select on a local copy, which g++ and clang both keep
-// in registers and compile without a branch on x86-64: the remainder's chain from step to step is
-// then shift, compare, select. (Forms that precompute both candidates for the next step, or that
-// compare r with a threshold so as to shorten that chain, were measured: each won on one compiler
-// and lost more on another.)
+// The steps are those of restoring division (shift R left one bit, w's next bit from the top
+// entering at the bottom; subtract d if that is at least d; the quotient bit says whether it was),
+// done without the restore: r is always the trial remainder, 2R + bit - d, whether or not it went
+// below zero. If it did, R is r + d, and the next trial 2R + bit' - d is 2r + bit' + d; otherwise
+// R is r and the next trial is 2r + bit' - d. So each step adds +d or -d by the sign of r alone,
+// and the quotient bit is 1 exactly when the new r is not negative: the same bits as restoring
+// division, from an add and a mask, with nothing to compare or select. (A 64-bit compare and
+// select is a pair of instructions on 64-bit machines but a chain of them on 32-bit ones, where
+// g++ turns it into a branch on every step.)
+//
+// Range: -d <= r < d after each step (r >= 0: 2r + bit - d < 2d - d; r < 0: 2r + bit + d >= -d),
+// and d <= 2^63, so r is exact as a 64-bit two's complement value. 2r + bit itself may not be,
+// but the step's sum is taken modulo 2^64 and its true value lies in that range, so it comes out
+// exact. The remainder itself is never needed: only the quotient bits are.
 constexpr std::uint32_t DivideWordSteps(std::uint64_t& r, std::uint32_t w, std::uint64_t d) {
+  const std::uint64_t minus_d = 0 - d;
+  const std::uint64_t flip = minus_d ^ d;  // turns -d into d
   std::uint64_t rem = r;
-  std::uint32_t q = w;  // w's bits leave at the top as the quotient bits enter at the bottom
-  const auto step = [&rem, &q, d]() {
-    rem = (rem << 1) | (q >> 31);
-    const bool fits = rem >= d;
-    const std::uint64_t less = rem - d;
-    rem = fits ? less : rem;
-    q = (q << 1) | static_cast<std::uint32_t>(fits);
+  // w's bits leave at the top as the quotient bits enter at the bottom. They enter inverted, as
+  // r's sign bits, which saves an instruction a step; the last line turns them over.
+  std::uint32_t q = w;
+  const auto step = [&rem, &q, minus_d, flip]() {
+    const std::uint64_t negative = 0 - (rem >> 63);  // all ones when r < 0
+    rem = ((rem << 1) | (q >> 31)) + (minus_d ^ (flip & negative));
+    q = (q << 1) | static_cast<std::uint32_t>(rem >> 63);
   };
   // 4 steps a turn, 32 in all: the loop's own count and branch then cost a quarter as much, and
   // the compilers unroll it no further.
@@ -84,21 +93,22 @@ constexpr std::uint32_t DivideWordSteps(std::uint64_t& r, std::uint32_t w, std::
     step();
     step();
   }
-  assert(rem < d);  // the invariant that keeps r in 64 bits
+  assert(rem + d <= 2 * d - 1);  // -d <= r < d, as above (2d - 1 is 2^64 - 1 for d = 2^63)
   r = rem;
-  return q;
+  return ~q;
 }
 
-// The low 64 bits of p / d for 2^32 <= d <= 2^63: restoring binary long division, one quotient
-// bit a step. Each step shifts the pair R:P left one bit, P's top bit entering R and the quotient
-// bit entering P's bottom, so a word of P leaves at the top as a word of quotient enters at the
+// The low 64 bits of p / d for 2^32 <= d <= 2^63: binary long division, one quotient bit a
+// step. Each step shifts the pair R:P left one bit, P's top bit entering R and the quotient bit
+// entering P's bottom, so a word of P leaves at the top as a word of quotient enters at the
 // bottom: taking the steps word by word, w3 down to w0, each word's 32 steps give that word's
 // quotient bits.
 //
-// R stays below d <= 2^63 between steps, so its upper two words are always zero and it is kept as
-// a 64-bit value. The 32 steps that shift in w3 can never subtract, since w3 <= 0x40000000 < 2^32
-// <= d: they leave R = w3 and quotient bits 0, and are taken at once. The 96 steps of w2, w1 and w0
-// run for every input; w2's quotient bits lie above the result's 64 bits and are dropped.
+// R stays below d <= 2^63 between steps, so its upper two words are always zero. The 32 steps that
+// shift in w3 can never subtract, since w3 <= 0x40000000 < 2^32 <= d: they leave R = w3 and
+// quotient bits 0, and are taken at once (r = R, not negative, is a valid start for the steps
+// above). The 96 steps of w2, w1 and w0 run for every input; w2's quotient bits lie above the
+// result's 64 bits and are dropped.
 constexpr std::uint64_t DivideLong(const Wide128& p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   std::uint64_t r = p.w3;
@@ -152,7 +162,7 @@ static_assert(Divide(kM, 0x7FFFFFFFFFFFFFFF) == 0x7FFFFFFFFFFFFFFF);
 static_assert(Divide(kM, 0x8000000000000000) == 0x7FFFFFFFFFFFFFFE);
 static_assert(Divide(kT, 0x8000000000000000) == 0x8000000000000000);
 static_assert(Divide(kT, 0x7FFFFFFFFFFFFFFF) == 0x8000000000000001);
-static_assert(Divide(kT, 0x100000001) == 0xC00000003FFFFFFF);  // an odd d: both thresholds
+static_assert(Divide(kT, 0x100000001) == 0xC00000003FFFFFFF);  // an odd divisor
 // the whole routine: signs, wrapping, the zero second factor
 static_assert(ProdquoOf(-7, 1, 2) == -3 && ProdquoOf(7, -1, 2) == -3 && ProdquoOf(7, 1, -2) == -3);
 static_assert(ProdquoOf(-7, -1, 2) == 3 && ProdquoOf(-7, -1, -2) == -3);
