@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 
 #include "bits.h"
@@ -61,8 +60,9 @@ TEST(MulWide, ProductsWithFactorsSwapped) {
     std::uint64_t u, v;
     Wide128 want;
   } cases[] = {
-      {0, 1, {0, 0, 0, 0}},  // a zero second factor is the test below
+      {0, 1, {0, 0, 0, 0}},  // a zero factor: in the shortcuts and in the full product
       {0, 0x123456789, {0, 0, 0, 0}},
+      {0, 0x8000000000000000, {0, 0, 0, 0}},
       {k2p63, 1, {0, 0x80000000, 0, 0}},  // second factor 1: a copy of the first
       {1, k2p63, {0, 0x80000000, 0, 0}},  // first factor 1: the full product
       {1, 0x0000000100000000, {0, 1, 0, 0}},
@@ -77,22 +77,10 @@ TEST(MulWide, ProductsWithFactorsSwapped) {
   };
   for (const auto& c : cases) {
     for (const bool swap : {false, true}) {
-      if (swap && c.u == 0) {
-        continue;
-      }
       const std::uint64_t u = swap ? c.v : c.u;
       const std::uint64_t v = swap ? c.u : c.v;
-      const std::optional<Wide128> got = MulWide(u, v);
-      ASSERT_TRUE(got.has_value()) << std::hex << "u=" << u << " v=" << v;
-      EXPECT_EQ(*got, c.want) << std::hex << "u=" << u << " v=" << v;
+      EXPECT_EQ(MulWide(u, v), c.want) << std::hex << "u=" << u << " v=" << v;
     }
-  }
-}
-
-TEST(MulWide, ZeroSecondFactorEndsTheCall) {
-  for (const std::uint64_t u : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0xFFFFFFFF},
-                                std::uint64_t{0x8000000000000000}}) {
-    EXPECT_FALSE(MulWide(u, 0).has_value()) << std::hex << "u=" << u;
   }
 }
 

@@ -10,9 +10,6 @@
 namespace wide_arith::internal {
 namespace {
 
-constexpr Wide128 Product(std::uint64_t u, std::uint64_t v) {
-  return MulWide(u, v).value_or(Wide128{0xDEAD, 0xDEAD, 0xDEAD, 0xDEAD});
-}
 constexpr Wide128 Negated(Wide128 w) {
   NegateWide(w);
   return w;
@@ -37,14 +34,14 @@ static_assert(Magnitude64(0x00000000FFFFFFFF) == 0x00000000FFFFFFFF);
 static_assert(Magnitude64(-0x0000000100000000) == 0x0000000100000000);
 
 // the product: each shortcut and the full schoolbook product at its largest
-static_assert(!MulWide(kTwo63, 0).has_value());
-static_assert(Product(kTwo63, 1) == Wide128{0, 0x80000000, 0, 0});
-static_assert(Product(1, kTwo63) == Wide128{0, 0x80000000, 0, 0});
-static_assert(Product(0xFFFFFFFF, 0xFFFFFFFF) == Wide128{1, 0xFFFFFFFE, 0, 0});
-static_assert(Product(kTwo63, kTwo63) == Wide128{0, 0, 0, 0x40000000});
-static_assert(Product(0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF) ==
+static_assert(MulWide(kTwo63, 0) == Wide128{0, 0, 0, 0});
+static_assert(MulWide(kTwo63, 1) == Wide128{0, 0x80000000, 0, 0});
+static_assert(MulWide(1, kTwo63) == Wide128{0, 0x80000000, 0, 0});
+static_assert(MulWide(0xFFFFFFFF, 0xFFFFFFFF) == Wide128{1, 0xFFFFFFFE, 0, 0});
+static_assert(MulWide(kTwo63, kTwo63) == Wide128{0, 0, 0, 0x40000000});
+static_assert(MulWide(0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF) ==
               Wide128{1, 0, 0xFFFFFFFF, 0x3FFFFFFF});
-static_assert(Product(0x5555555555555556, 0x5555555555555555) ==
+static_assert(MulWide(0x5555555555555556, 0x5555555555555555) ==
               Wide128{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C});
 
 // the negation: zero stays zero, carries run through every word

@@ -14,7 +14,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <optional>
 
 namespace wide_arith::internal {
 
@@ -69,21 +68,19 @@ constexpr std::uint64_t Magnitude64(std::int64_t x) noexcept {
   return (u ^ m) - m;
 }
 
-// The exact product of two magnitudes u and v (each at most 2^63), or nothing when v is zero: the
-// caller's result is then 0 without any reduction or sign step.
+// The exact product of two magnitudes u and v, each at most 2^63. It is returned as a plain
+// value (an optional, say, kept g++ from holding the words in registers: it stored them, and the
+// reductions' 64-bit loads of two 32-bit stores then stalled on store forwarding).
 //
 // Schoolbook product on 32-bit digits u = [uh, ul], v = [vh, vl], after the shortcuts that need
 // fewer multiplications. Since u, v <= 2^63 the product is at most 2^126, so w3 <= 0x40000000.
-constexpr std::optional<Wide128> MulWide(std::uint64_t u, std::uint64_t v) noexcept {
+constexpr Wide128 MulWide(std::uint64_t u, std::uint64_t v) noexcept {
   assert(u <= kMaxMagnitude && v <= kMaxMagnitude);  // else m below can overflow its word
   const std::uint32_t ul = Lo32(u);
   const std::uint32_t uh = Hi32(u);
   const std::uint32_t vl = Lo32(v);
   const std::uint32_t vh = Hi32(v);
   if (vh == 0) {
-    if (vl == 0) {
-      return std::nullopt;
-    }
     if (vl == 1) {
       return Wide128{ul, uh, 0, 0};
     }
@@ -135,16 +132,15 @@ constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join
 
 // The part of both routines that follows the operands' sign, magnitudes and guard: the product of
 // the magnitudes u and v, the routine's reduction of it, the sign, the low 64 bits. A zero second
-// factor ends the call with 0 before any reduction. The reduction returns only the low 64 bits of
-// its quotient, the only bits that the result keeps.
+// factor ends the call with 0 before the product and its reduction. The reduction returns only the
+// low 64 bits of its quotient, the only bits that the result keeps.
 template <typename Reduction>
 constexpr std::int64_t ReduceProduct(std::uint32_t negative, std::uint64_t u, std::uint64_t v,
                                      Reduction reduce) {
-  const std::optional<Wide128> p = MulWide(u, v);
-  if (!p) {
+  if (v == 0) {
     return 0;
   }
-  return SignedLow64(reduce(*p), negative);
+  return SignedLow64(reduce(MulWide(u, v)), negative);
 }
 
 }  // namespace wide_arith::internal
