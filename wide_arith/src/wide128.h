@@ -106,7 +106,8 @@ constexpr Wide128 MulWide(std::uint64_t u, std::uint64_t v) noexcept {
 
 // Two's complement of w in place: every word is complemented, then 1 is added to w0 and the carry
 // passed up through w1, w2 and w3; the carry out of w3 wraps off, as 2^128 - w does. The zero
-// value stays zero.
+// value stays zero. This and Low64 are the result rule on the whole 128-bit value; the routines
+// take the shortcut SignedLow64, which wide128.cpp checks against them.
 constexpr void NegateWide(Wide128& w) noexcept {
   std::uint64_t t = static_cast<std::uint64_t>(~w.w0) + 1;
   w.w0 = Lo32(t);
@@ -126,8 +127,8 @@ constexpr std::int64_t SignedLow64(std::uint64_t low, std::uint32_t mask) noexce
   return ToSigned64((low ^ m) - m);
 }
 
-// The routine's result when no sign is applied: w1·2^32 + w0 read as a signed 64-bit value; w2 and
-// w3 are dropped.
+// The result rule's last step: w1·2^32 + w0 read as a signed 64-bit value; w2 and w3 are
+// dropped.
 constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join64(w.w1, w.w0)); }
 
 // The part of both routines that follows the operands' sign, magnitudes and guard: the product of
