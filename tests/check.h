@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "mulshr64.h"
 #include "oracle.h"
 #include "wide_arith/wide_arith.h"
 
@@ -28,7 +29,9 @@ inline std::string GaveWant(std::int64_t got, std::int64_t want) {
   return s.str();
 }
 
-// Empty when both routines agree with the oracle. A zero divisor must throw where exceptions are
+// Empty when both routines, and each form of a step that has more than one, agree with the
+// oracle. Every form is called directly, whichever this target runs, so that a fault in the form
+// of another target fails here too. A zero divisor must throw where exceptions are
 // on; built without them it ends the program, which only a death test can see, so it is skipped.
 inline std::string BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n) {
   std::string found;
@@ -48,10 +51,22 @@ inline std::string BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, 
     }
 #endif
   }
-  const std::int64_t got = wide_arith::MulShr64(a, b, n);
+  namespace internal = wide_arith::internal;
   const std::int64_t want = oracle::MulShr64(a, b, n);
-  if (got != want) {
-    found += Describe("MulShr64", a, b, n, GaveWant(got, want));
+  const struct {
+    const char* name;
+    std::int64_t got;
+  } shifts[] = {
+      {"MulShr64", wide_arith::MulShr64(a, b, n)},
+      {"MulShr64, shift in 64-bit halves,",
+       internal::MulShr64With<internal::ShiftRightInHalves>(a, b, n)},
+      {"MulShr64, shift in 32-bit words,",
+       internal::MulShr64With<internal::ShiftRightInWords>(a, b, n)},
+  };
+  for (const auto& shift : shifts) {
+    if (shift.got != want) {
+      found += Describe(shift.name, a, b, n, GaveWant(shift.got, want));
+    }
   }
   return found;
 }

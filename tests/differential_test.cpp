@@ -10,6 +10,7 @@
 #include "bits.h"
 #include "check.h"
 #include "oracle.h"
+#include "register_width.h"
 
 #ifndef WIDE_ARITH_DIFFERENTIAL_CASES
 #define WIDE_ARITH_DIFFERENTIAL_CASES 1000000
@@ -73,7 +74,8 @@ class Operands {
 
 TEST(Differential, BothRoutinesMatchTheOracle) {
   std::cout << "oracle: " << oracle::Name() << "; " << kCases << " operand sets; seed " << std::hex
-            << std::showbase << kSeed << std::dec << std::endl;
+            << std::showbase << kSeed << std::dec << "; the library runs the forms for "
+            << wide_arith::internal::kRegisterBits << "-bit registers" << std::endl;
   Operands operands(kSeed);
   int reported = 0;
   for (long i = 0; i < kCases && reported < kMaxReported; ++i) {

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// Internal to wide_arith: not part of the public interface, never installed.
+//
+// MulShr64's reduction, the shift of the 128-bit product right by n bits, in its two forms, and
+// the routine over either of them. The library runs the form that register_width.h picks; the
+// tests call both, so a fault in either fails on every host.
+#ifndef WIDE_ARITH_SRC_MULSHR64_H_
+#define WIDE_ARITH_SRC_MULSHR64_H_
+
+#include <cassert>
+#include <cstdint>
+
+#include "register_width.h"
+#include "wide128.h"
+
+namespace wide_arith::internal {
+
+// The low 64 bits of p >> n for 0 <= n <= 127, in two forms with the same result. Each moves
+// whole words down first (zeros entering above w3), then shifts by the bits that remain, the
+// low bits of the next word up entering at the top. Only the result's low 64 bits are formed.
+// (x << 1) << (w - 1 - s) is x << (w - s) for 1 <= s <= w - 1 and 0 for s = 0, where x << w
+// itself would be undefined; so s = 0 leaves the words as the moves left them.
+//
+// The moves are selects by masks, since a compiler may turn a plain select into a branch on n,
+// and everything stays in registers: words read from an array at a variable offset would go
+// through memory, where a compiler may store them together and each load then waits on that
+// store.
+
+// For 64-bit registers: the words as two 64-bit halves. The upper half comes down when n & 64;
+// then one funnel shift by n % 64.
+constexpr std::uint64_t ShiftRightInHalves(const Wide128& p, unsigned n) noexcept {
+  assert(n < 128);
+  const std::uint64_t low = Join64(p.w1, p.w0);
+  const std::uint64_t high = Join64(p.w3, p.w2);
+  // all ones when the upper half comes down
+  const std::uint64_t down = 0 - static_cast<std::uint64_t>((n >> 6) & 1U);
+  const std::uint64_t bottom = low ^ ((low ^ high) & down);
+  const std::uint64_t top = high & ~down;
+  const unsigned s = n % 64;
+  return (bottom >> s) | ((top << 1) << (63 - s));
+}
+
+// For 32-bit registers, where a 64-bit variable shift is itself a chain of 32-bit shifts and
+// selects: the words move down by two when n & 64 and by one more when n & 32, then the result's
+// two words are funnel shifts by n % 32 of the words at 0, 1 and 2.
+constexpr std::uint64_t ShiftRightInWords(const Wide128& p, unsigned n) noexcept {
+  assert(n < 128);
+  const std::uint32_t two = 0U - ((n >> 6) & 1U);  // all ones when the words move by two
+  const std::uint32_t a0 = (p.w0 & ~two) | (p.w2 & two);
+  const std::uint32_t a1 = (p.w1 & ~two) | (p.w3 & two);
+  const std::uint32_t a2 = p.w2 & ~two;
+  const std::uint32_t a3 = p.w3 & ~two;
+  const std::uint32_t one = 0U - ((n >> 5) & 1U);  // all ones when they move by one more
+  const std::uint32_t m0 = (a0 & ~one) | (a1 & one);
+  const std::uint32_t m1 = (a1 & ~one) | (a2 & one);
+  const std::uint32_t m2 = (a2 & ~one) | (a3 & one);
+  const unsigned s = n % 32;
+  const auto funnel = [s](std::uint32_t lo, std::uint32_t hi) {
+    return (lo >> s) | ((hi << 1) << (31 - s));
+  };
+  return Join64(funnel(m1, m2), funnel(m0, m1));
+}
+
+// The form this target runs.
+constexpr std::uint64_t ShiftRightWide(const Wide128& p, unsigned n) noexcept {
+  if constexpr (kRegisterBits == 64) {
+    return ShiftRightInHalves(p, n);
+  } else {
+    return ShiftRightInWords(p, n);
+  }
+}
+
+// MulShr64 with the given form of the shift, named at compile time so that it is inlined.
+using ShiftForm = std::uint64_t (*)(const Wide128&, unsigned) noexcept;
+template <ShiftForm kShift>
+constexpr std::int64_t MulShr64With(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept {
+  const std::uint32_t negative = SignMask(a, b);
+  const std::uint64_t abs_a = Magnitude64(a);
+  const std::uint64_t abs_b = Magnitude64(b);
+  // The product is below 2^128, so a count of 128 or more leaves nothing of it.
+  if (n >= 128) {
+    return 0;
+  }
+  return ReduceProduct(negative, abs_a, abs_b, [n](const Wide128& p) { return kShift(p, n); });
+}
+
+}  // namespace wide_arith::internal
+
+#endif  // WIDE_ARITH_SRC_MULSHR64_H_

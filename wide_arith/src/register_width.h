@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// Internal to wide_arith: not part of the public interface, never installed.
+//
+// The one rule that picks, for a step written in two forms, the form that this target runs. The
+// forms give the same result everywhere; they differ only in speed, which follows the width of the
+// general registers: where they hold 64 bits, a 64-bit shift, add or select is one instruction,
+// and where they hold 32, it is a chain of 32-bit ones with carries between them.
+//
+// The width of a pointer does not tell it. wasm32 has 32-bit pointers but 64-bit integers that
+// its engines run as 64-bit machine operations; x86-64's x32 and AArch64's ILP32 are the same. So
+// the targets whose registers are 64 bits wide are named here, and every other target with 64-bit
+// pointers is taken to have 64-bit registers too.
+//
+// What the rule rests on, the form for 64-bit registers against the one for 32-bit ones (MulShr64's
+// shift), worst of the four benchmark variants: x86-64 0.81x with g++ and 0.90x with clang,
+// wasm32 under Node 0.80x; 32-bit x86 1.45x with g++ and 1.47x with clang. Where the tests run only
+// under an emulator, the shift's instruction count (clang -O2) says the same: 15 to 26 against 37
+// to 44 on AArch64, RISC-V, POWER and s390x, 41 and 42 against 36 on 32-bit ARM and PowerPC.
+//
+// Built with -DWIDE_ARITH_REGISTER_BITS=32 or =64, the library takes that form instead, on any
+// target: the results stay the same, only the speed changes.
+#ifndef WIDE_ARITH_SRC_REGISTER_WIDTH_H_
+#define WIDE_ARITH_SRC_REGISTER_WIDTH_H_
+
+#include <cstdint>
+
+namespace wide_arith::internal {
+
+#if defined(WIDE_ARITH_REGISTER_BITS)
+#if WIDE_ARITH_REGISTER_BITS != 32 && WIDE_ARITH_REGISTER_BITS != 64
+#error "WIDE_ARITH_REGISTER_BITS must be 32 or 64"
+#endif
+inline constexpr unsigned kRegisterBits = WIDE_ARITH_REGISTER_BITS;
+#elif UINTPTR_MAX > 0xFFFFFFFFU || defined(__x86_64__) || defined(_M_X64) || \
+    defined(__aarch64__) || defined(_M_ARM64) || defined(__wasm__) ||        \
+    (defined(__riscv_xlen) && __riscv_xlen == 64)
+inline constexpr unsigned kRegisterBits = 64;
+#else
+inline constexpr unsigned kRegisterBits = 32;
+#endif
+
+}  // namespace wide_arith::internal
+
+#endif  // WIDE_ARITH_SRC_REGISTER_WIDTH_H_
