@@ -74,10 +74,16 @@ constexpr std::int64_t kFactors[] = {0, 1, -1, INT64_MIN, INT64_MAX};
 #endif
 
 #if defined(__cpp_exceptions)
-TEST(Prodquo, ZeroDivisorThrows) {
+// The text is part of the contract: the header and the README give it.
+TEST(Prodquo, ZeroDivisorThrowsTheDocumentedError) {
   for (const std::int64_t a : kFactors) {
     for (const std::int64_t b : kFactors) {
-      EXPECT_THROW((void)Prodquo(a, b, 0), std::domain_error) << "a=" << a << " b=" << b;
+      try {
+        (void)Prodquo(a, b, 0);
+        ADD_FAILURE() << "returned for a zero divisor: a=" << a << " b=" << b;
+      } catch (const std::domain_error& e) {
+        EXPECT_STREQ(e.what(), "wide_arith::Prodquo: zero divisor") << "a=" << a << " b=" << b;
+      }
     }
   }
 }
