@@ -2,6 +2,7 @@
 #include "peers.h"
 
 #include "bits.h"
+#include "mulshr64.h"
 #if defined(__SIZEOF_INT128__)
 #include "oracle.h"  // the native shift
 #endif
@@ -59,8 +60,20 @@ __attribute__((noinline)) std::int64_t BoostShift(std::int64_t a, std::int64_t b
 }
 #endif
 
+// The library's routines with every step in the form for 64-bit registers, or for 32-bit ones,
+// whichever this target would run: what each form would cost here.
+using wide_arith::internal::MulShr64With;
+__attribute__((noinline)) std::int64_t Forms64(std::int64_t a, std::int64_t b, std::uint8_t n) {
+  return MulShr64With<wide_arith::internal::ShiftRightInHalves>(a, b, n);
+}
+__attribute__((noinline)) std::int64_t Forms32(std::int64_t a, std::int64_t b, std::uint8_t n) {
+  return MulShr64With<wide_arith::internal::ShiftRightInWords>(a, b, n);
+}
+
 const Peer kPeers[] = {
     {"wide_arith", wide_arith::Prodquo, wide_arith::MulShr64},
+    {"forms64", nullptr, Forms64},
+    {"forms32", nullptr, Forms32},
 #if defined(__SIZEOF_INT128__)
     {"native_int128", Native, NativeShift},
 #endif

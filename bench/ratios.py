@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Runs the benchmark with interleaved repetitions and prints, per workload, wide_arith's time
 relative to the reference peer (native __int128 where the target has it, else Boost's int128_t)
-in each variant, and the worst of them; then instructions per call counted by callgrind (when
+in each variant, and the worst of them; the same for the library with every step in the form for
+64-bit registers (forms64) and for 32-bit ones (forms32); then instructions per call counted by callgrind (when
 valgrind is installed).
 
 Each ratio is the median over the repetitions of wide_arith's time divided by the peer's in the
@@ -45,6 +46,22 @@ def instructions(build, workload, signs, peer):
     return int(re.search(r"Collected : (\d+)", err).group(1)) / SETS
 
 
+def table(runs, workloads, lib, ref):
+    print(f"\n{lib} / {ref}, median of per-repetition ratios ({REPETITIONS} repetitions):\n")
+    print(f"| workload | {' | '.join(VARIANTS)} | worst | {lib}, worst variant |")
+    print("|---" * (len(VARIANTS) + 3) + "|")
+    for w in workloads:
+        if f"{w}/{VARIANTS[0]}/{lib}" not in runs or f"{w}/{VARIANTS[0]}/{ref}" not in runs:
+            continue
+        ratios = {v: statistics.median(mine / peer for mine, peer in
+                                       zip(runs[f"{w}/{v}/{lib}"], runs[f"{w}/{v}/{ref}"]))
+                  for v in VARIANTS}
+        worst = max(VARIANTS, key=ratios.get)
+        lib_ns = statistics.median(runs[f"{w}/{worst}/{lib}"])
+        cells = " | ".join(f"{ratios[v]:.2f}x" for v in VARIANTS)
+        print(f"| {w} | {cells} | **{ratios[worst]:.2f}x** | {lib_ns:.2f} ns ({worst}) |")
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     runs = times(build)
@@ -53,27 +70,23 @@ def main():
     workloads = sorted(dict.fromkeys(n[0] for n in names), key=order.index)
     peers = list(dict.fromkeys(n[3] for n in names))
     ref = "native_int128" if "native_int128" in peers else "boost_int128"
-    peers = [p for p in ("wide_arith", "native_int128", "boost_int128") if p in peers]
+    peers = [p for p in ("wide_arith", "forms64", "forms32", "native_int128", "boost_int128")
+             if p in peers]
 
-    print(f"wide_arith / {ref}, median of per-repetition ratios ({REPETITIONS} repetitions):\n")
-    print(f"| workload | {' | '.join(VARIANTS)} | worst | wide_arith, worst variant |")
-    print("|---" * (len(VARIANTS) + 3) + "|")
-    for w in workloads:
-        ratios = {v: statistics.median(lib / peer for lib, peer in
-                                       zip(runs[f"{w}/{v}/wide_arith"], runs[f"{w}/{v}/{ref}"]))
-                  for v in VARIANTS}
-        worst = max(VARIANTS, key=ratios.get)
-        lib_ns = statistics.median(runs[f"{w}/{worst}/wide_arith"])
-        cells = " | ".join(f"{ratios[v]:.2f}x" for v in VARIANTS)
-        print(f"| {w} | {cells} | **{ratios[worst]:.2f}x** | {lib_ns:.2f} ns ({worst}) |")
+    pairs = [(lib, ref) for lib in ("wide_arith", "forms64", "forms32") if lib in peers]
+    if "forms64" in peers and "forms32" in peers:
+        pairs.append(("forms64", "forms32"))
+    for lib, base in pairs:
+        table(runs, workloads, lib, base)
 
     if shutil.which("valgrind"):
         print("\ninstructions per call (callgrind, latency loop):\n")
         print(f"| workload | {' | '.join(f'{p} {s}' for p in peers for s in ('random', 'positive'))} |")
         print("|---" * (2 * len(peers) + 1) + "|")
         for w in workloads:
-            cells = [instructions(build, w, s, p) for p in peers for s in ("random", "positive")]
-            print(f"| {w} | {' | '.join(f'{c:.0f}' for c in cells)} |")
+            cells = [instructions(build, w, s, p) if f"{w}/random/throughput/{p}" in runs else None
+                     for p in peers for s in ("random", "positive")]
+            print(f"| {w} | {' | '.join('-' if c is None else f'{c:.0f}' for c in cells)} |")
 
 
 if __name__ == "__main__":

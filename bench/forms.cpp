@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// The two forms of MulShr64's shift timed against each other, for targets without Google
+// Benchmark (wasm32 under Node, say): random factors and counts from 0 to 127, random signs or all
+// positive, in a throughput and a latency loop as in bench.cpp; the forms alternate within each
+// repetition, and the median of the repetitions is printed.
+//
+//   forms [repetitions]
+//   node --no-warnings cmake/run-wasi.mjs build/wasm32/bench/forms.wasm
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "mulshr64.h"
+
+namespace {
+
+namespace internal = wide_arith::internal;
+
+struct Factors {
+  std::int64_t a;
+  std::int64_t b;
+  std::uint8_t n;
+};
+
+using Form = std::int64_t (*)(std::int64_t, std::int64_t, std::uint8_t);
+
+// Out of line, as the library's MulShr64 is.
+[[gnu::noinline]] std::int64_t InHalves(std::int64_t a, std::int64_t b, std::uint8_t n) {
+  return internal::MulShr64With<internal::ShiftRightInHalves>(a, b, n);
+}
+[[gnu::noinline]] std::int64_t InWords(std::int64_t a, std::int64_t b, std::uint8_t n) {
+  return internal::MulShr64With<internal::ShiftRightInWords>(a, b, n);
+}
+
+std::vector<Factors> Make(bool positive) {
+  std::mt19937_64 rng(0xF0285);
+  std::vector<Factors> sets(65536);
+  for (Factors& s : sets) {
+    const auto factor = [&rng, positive]() {
+      const auto v = static_cast<std::int64_t>(rng() >> 1);
+      return !positive && (rng() & 1) != 0 ? -v : v;
+    };
+    s.a = factor();
+    s.b = factor();
+    s.n = static_cast<std::uint8_t>(rng() % 128);
+  }
+  return sets;
+}
+
+volatile std::int64_t zero_source = 0;  // zero, unknown to the compiler (see bench.cpp)
+volatile std::uint64_t sink = 0;
+
+// Nanoseconds a call over one pass of the sets.
+double Pass(Form form, const std::vector<Factors>& sets, bool latency) {
+  const std::int64_t zero = zero_source;
+  const auto start = std::chrono::steady_clock::now();
+  std::uint64_t sum = 0;
+  std::int64_t last = 0;
+  for (const Factors& s : sets) {
+    last = form(latency ? s.a | (last & zero) : s.a, s.b, s.n);
+    sum += static_cast<std::uint64_t>(last);
+  }
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  sink = sum;
+  return took.count() / static_cast<double>(sets.size());
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int repetitions = argc > 1 ? std::atoi(argv[1]) : 31;
+  std::printf("MulShr64, ns a call, median of %d repetitions\n", repetitions);
+  std::printf("%-20s %10s %10s %8s\n", "variant", "halves", "words", "ratio");
+  for (const bool positive : {false, true}) {
+    const std::vector<Factors> sets = Make(positive);
+    for (const bool latency : {false, true}) {
+      std::vector<double> halves;
+      std::vector<double> words;
+      std::vector<double> ratios;
+      // Untimed passes first: a WebAssembly engine compiles a function again, optimised, once it
+      // has run for a while, and until then its time says nothing.
+      for (int r = 0; r < 20; ++r) {
+        (void)Pass(InHalves, sets, latency);
+        (void)Pass(InWords, sets, latency);
+      }
+      for (int r = 0; r < repetitions; ++r) {
+        halves.push_back(Pass(InHalves, sets, latency));
+        words.push_back(Pass(InWords, sets, latency));
+        ratios.push_back(halves.back() / words.back());
+      }
+      std::printf("%-20s %10.2f %10.2f %7.2fx\n",
+                  positive ? (latency ? "positive/latency" : "positive/throughput")
+                           : (latency ? "random/latency" : "random/throughput"),
+                  Median(halves), Median(words), Median(ratios));
+    }
+  }
+  return 0;
+}
