@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Cross-compiling with clang for a Debian cross target, named by WIDE_ARITH_TRIPLE, with its
-# emulator WIDE_ARITH_QEMU. Debian's libstdc++-12-dev-<arch>-cross and binutils-<triple> give
-# clang the headers, libraries and linker; qemu-user runs the tests. The programs are linked
+# emulator WIDE_ARITH_QEMU and the target's own compile and link flags, if any, in
+# WIDE_ARITH_CROSS_FLAGS and WIDE_ARITH_CROSS_LINK_FLAGS. Debian's libstdc++-12-dev-<arch>-cross
+# and binutils-<triple> give clang the headers, libraries and linker; qemu-user runs the tests. The programs are linked
 # statically, so the emulator needs no copy of the target's dynamic loader.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_C_COMPILER_TARGET ${WIDE_ARITH_TRIPLE})
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_COMPILER_TARGET ${WIDE_ARITH_TRIPLE})
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_CXX_FLAGS_INIT "${WIDE_ARITH_CROSS_FLAGS}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static ${WIDE_ARITH_CROSS_LINK_FLAGS}")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WIDE_ARITH_QEMU})
 
 set(CMAKE_FIND_ROOT_PATH /usr/${WIDE_ARITH_TRIPLE})
