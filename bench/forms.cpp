@@ -37,6 +37,7 @@ using Form = std::int64_t (*)(std::int64_t, std::int64_t, std::uint8_t);
 }
 
 std::vector<Factors> Make(bool positive) {
+  // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same operands in every run, on purpose
   std::mt19937_64 rng(0xF0285);
   std::vector<Factors> sets(65536);
   for (Factors& s : sets) {
@@ -77,7 +78,8 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int repetitions = argc > 1 ? std::atoi(argv[1]) : 31;
+  const long asked = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
+  const int repetitions = asked > 0 && asked < 10000 ? static_cast<int>(asked) : 31;
   std::printf("MulShr64, ns a call, median of %d repetitions\n", repetitions);
   std::printf("%-20s %10s %10s %8s\n", "variant", "halves", "words", "ratio");
   for (const bool positive : {false, true}) {

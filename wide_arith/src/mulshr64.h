@@ -63,7 +63,7 @@ constexpr std::uint64_t ShiftRightInWords(const Wide128& p, unsigned n) noexcept
 
 // The form this target runs.
 constexpr std::uint64_t ShiftRightWide(const Wide128& p, unsigned n) noexcept {
-  if constexpr (kRegisterBits == 64) {
+  if constexpr (kWideRegisters) {
     return ShiftRightInHalves(p, n);
   } else {
     return ShiftRightInWords(p, n);

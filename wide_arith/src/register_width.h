@@ -38,6 +38,7 @@ inline constexpr unsigned kRegisterBits = 64;
 #else
 inline constexpr unsigned kRegisterBits = 32;
 #endif
+inline constexpr bool kWideRegisters = kRegisterBits == 64;
 
 }  // namespace wide_arith::internal
 
