@@ -3,6 +3,7 @@
 
 #include "bits.h"
 #include "mulshr64.h"
+#include "prodquo.h"
 #if defined(__SIZEOF_INT128__)
 #include "oracle.h"  // the native shift
 #endif
@@ -62,18 +63,25 @@ __attribute__((noinline)) std::int64_t BoostShift(std::int64_t a, std::int64_t b
 
 // The library's routines with every step in the form for 64-bit registers, or for 32-bit ones,
 // whichever this target would run: what each form would cost here.
-using wide_arith::internal::MulShr64With;
-__attribute__((noinline)) std::int64_t Forms64(std::int64_t a, std::int64_t b, std::uint8_t n) {
-  return MulShr64With<wide_arith::internal::ShiftRightInHalves>(a, b, n);
+// The workloads never divide by zero.
+namespace internal = wide_arith::internal;
+__attribute__((noinline)) std::int64_t Prodquo64(std::int64_t a, std::int64_t b, std::int64_t c) {
+  return internal::ProdquoWith<internal::DivideLongByTrial>(a, b, c);
 }
-__attribute__((noinline)) std::int64_t Forms32(std::int64_t a, std::int64_t b, std::uint8_t n) {
-  return MulShr64With<wide_arith::internal::ShiftRightInWords>(a, b, n);
+__attribute__((noinline)) std::int64_t Prodquo32(std::int64_t a, std::int64_t b, std::int64_t c) {
+  return internal::ProdquoWith<internal::DivideLongInWords>(a, b, c);
+}
+__attribute__((noinline)) std::int64_t Shift64(std::int64_t a, std::int64_t b, std::uint8_t n) {
+  return internal::MulShr64With<internal::ShiftRightInHalves>(a, b, n);
+}
+__attribute__((noinline)) std::int64_t Shift32(std::int64_t a, std::int64_t b, std::uint8_t n) {
+  return internal::MulShr64With<internal::ShiftRightInWords>(a, b, n);
 }
 
 const Peer kPeers[] = {
     {"wide_arith", wide_arith::Prodquo, wide_arith::MulShr64},
-    {"forms64", nullptr, Forms64},
-    {"forms32", nullptr, Forms32},
+    {"forms64", Prodquo64, Shift64},
+    {"forms32", Prodquo32, Shift32},
 #if defined(__SIZEOF_INT128__)
     {"native_int128", Native, NativeShift},
 #endif

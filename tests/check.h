@@ -11,6 +11,7 @@
 
 #include "mulshr64.h"
 #include "oracle.h"
+#include "prodquo.h"
 #include "wide_arith/wide_arith.h"
 
 namespace check {
@@ -34,12 +35,24 @@ inline std::string GaveWant(std::int64_t got, std::int64_t want) {
 // of another target fails here too. A zero divisor must throw where exceptions are
 // on; built without them it ends the program, which only a death test can see, so it is skipped.
 inline std::string BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n) {
+  namespace internal = wide_arith::internal;
   std::string found;
   if (c != 0) {
-    const std::int64_t got = wide_arith::Prodquo(a, b, c);
     const std::int64_t want = oracle::Prodquo(a, b, c);
-    if (got != want) {
-      found += Describe("Prodquo", a, b, c, GaveWant(got, want));
+    const struct {
+      const char* name;
+      std::int64_t got;
+    } divisions[] = {
+        {"Prodquo", wide_arith::Prodquo(a, b, c)},
+        {"Prodquo, long division by trial values,",
+         internal::ProdquoWith<internal::DivideLongByTrial>(a, b, c)},
+        {"Prodquo, long division in 32-bit words,",
+         internal::ProdquoWith<internal::DivideLongInWords>(a, b, c)},
+    };
+    for (const auto& division : divisions) {
+      if (division.got != want) {
+        found += Describe(division.name, a, b, c, GaveWant(division.got, want));
+      }
     }
   } else {
 #if defined(__cpp_exceptions)
@@ -51,7 +64,6 @@ inline std::string BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, 
     }
 #endif
   }
-  namespace internal = wide_arith::internal;
   const std::int64_t want = oracle::MulShr64(a, b, n);
   const struct {
     const char* name;

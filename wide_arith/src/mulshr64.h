@@ -73,7 +73,8 @@ constexpr std::uint64_t ShiftRightWide(const Wide128& p, unsigned n) noexcept {
 // MulShr64 with the given form of the shift, named at compile time so that it is inlined.
 using ShiftForm = std::uint64_t (*)(const Wide128&, unsigned) noexcept;
 template <ShiftForm kShift>
-constexpr std::int64_t MulShr64With(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept {
+WIDE_ARITH_INLINE constexpr std::int64_t MulShr64With(std::int64_t a, std::int64_t b,
+                                                      std::uint8_t n) noexcept {
   const std::uint32_t negative = SignMask(a, b);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);

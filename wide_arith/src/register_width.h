@@ -40,6 +40,17 @@ inline constexpr unsigned kRegisterBits = 32;
 #endif
 inline constexpr bool kWideRegisters = kRegisterBits == 64;
 
+// The long division's form (prodquo.h) follows the register width too, but for one pair: clang
+// on 32-bit x86 keeps the trial form's 64-bit compare and select as a subtract with borrow and two
+// conditional moves, and runs it faster than the form for 32-bit registers (@CLANG32@); g++
+// there makes a branch of that select, whose time would follow the operands. A forced register
+// width takes its own form.
+#if !defined(WIDE_ARITH_REGISTER_BITS) && defined(__clang__) && defined(__i386__)
+inline constexpr bool kDivideByTrial = true;
+#else
+inline constexpr bool kDivideByTrial = kWideRegisters;
+#endif
+
 }  // namespace wide_arith::internal
 
 #endif  // WIDE_ARITH_SRC_REGISTER_WIDTH_H_

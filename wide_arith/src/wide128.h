@@ -15,6 +15,16 @@
 #include <cassert>
 #include <cstdint>
 
+// Where inlining is a matter of speed rather than taste, g++ and clang are told; other compilers
+// choose for themselves, with the same results.
+#if defined(__GNUC__)
+#define WIDE_ARITH_INLINE [[gnu::always_inline]] inline
+#define WIDE_ARITH_OUT_OF_LINE [[gnu::noinline]]
+#else
+#define WIDE_ARITH_INLINE inline
+#define WIDE_ARITH_OUT_OF_LINE
+#endif
+
 namespace wide_arith::internal {
 
 // An unsigned 128-bit value, least significant word first:
@@ -135,9 +145,12 @@ constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join
 // the magnitudes u and v, the routine's reduction of it, the sign, the low 64 bits. A zero second
 // factor ends the call with 0 before the product and its reduction. The reduction returns only the
 // low 64 bits of its quotient, the only bits that the result keeps.
+//
+// Inlined into each routine, so that the operands stay in registers (clang on 32-bit x86 would
+// otherwise pass them on to it on the stack: 144 instructions a call with c = ±1, 125 inlined).
 template <typename Reduction>
-constexpr std::int64_t ReduceProduct(std::uint32_t negative, std::uint64_t u, std::uint64_t v,
-                                     Reduction reduce) {
+WIDE_ARITH_INLINE constexpr std::int64_t ReduceProduct(std::uint32_t negative, std::uint64_t u,
+                                                       std::uint64_t v, Reduction reduce) {
   if (v == 0) {
     return 0;
   }

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// Internal to wide_arith: not part of the public interface, never installed.
+//
+// Prodquo's reduction, the division of the 128-bit product by the divisor's magnitude d, with the
+// long division in its two forms, and the routine over either of them. The library runs the form
+// that register_width.h picks; the tests call both, so a fault in either fails on every host.
+#ifndef WIDE_ARITH_SRC_PRODQUO_H_
+#define WIDE_ARITH_SRC_PRODQUO_H_
+
+#include <cassert>
+#include <cstdint>
+#include <utility>
+
+#include "register_width.h"
+#include "wide128.h"
+
+namespace wide_arith::internal {
+
+// One digit of schoolbook division by a single 32-bit digit d: [r, w] / d, the remainder left in
+// r. Since r < d, [r, w] < d·2^32 and the quotient digit is below 2^32.
+constexpr std::uint32_t DivideDigit(std::uint32_t& r, std::uint32_t w, std::uint32_t d) {
+  const std::uint64_t n = Join64(r, w);
+  r = static_cast<std::uint32_t>(n % d);
+  return static_cast<std::uint32_t>(n / d);
+}
+
+// The low 64 bits of p / d for 2 <= d < 2^32: short division in base 2^32 from the top word
+// down, the remainder carried into the next word. The quotient digits of w3 and w2 lie above the
+// 64 bits that the result keeps; only the remainder they leave is needed, and that is
+// [w3, w2] mod d, one 64 / 32-bit division in place of two dependent digit steps.
+constexpr std::uint64_t DivideByWord(const Wide128& p, std::uint32_t d) {
+  auto r = static_cast<std::uint32_t>(Join64(p.w3, p.w2) % d);
+  const std::uint32_t q1 = DivideDigit(r, p.w1, d);
+  const std::uint32_t q0 = DivideDigit(r, p.w0, d);
+  return Join64(q1, q0);
+}
+
+// The long division, for 2^32 <= d <= 2^63: binary long division of the 128-bit p by d, one
+// quotient bit a step. Each step shifts the remainder R left one bit, the dividend's next bit
+// entering at the bottom, and subtracts d where that is at least d; the quotient bit says whether
+// it did. R < d <= 2^63 between steps, so 2R + bit < 2^64 fits in 64 bits.
+//
+// The 32 steps of w3 can never subtract, since w3 <= 0x40000000 < 2^32 <= d: they leave R = w3
+// and quotient bits 0, and are taken at once. The 96 steps of w2, w1 and w0 run for every input,
+// with no branch, so that the time does not depend on the operands; w2's quotient bits lie above
+// the result's 64 bits and are dropped. Both forms below give the same bits.
+
+// The 32 steps of a word written out, and inlined into the word, whose state then stays in
+// registers: compilers may turn a loop of selects into a branch a step, and no branch may depend
+// on the operands.
+template <typename Step, int... kSteps>
+WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step,
+                                             std::integer_sequence<int, kSteps...> /*steps*/) {
+  (((void)kSteps, step()), ...);
+}
+template <typename Step>
+WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step) {
+  RepeatSteps(step, std::make_integer_sequence<int, 32>{});
+}
+
+// For 64-bit registers: the trial value T = 2R + bit is carried instead of R. The quotient bit is
+// T >= d, a compare with the fixed d, and the next trial value is 2T + bit' or 2(T - d) + bit'
+// (mod 2^64: its true value is below 2d <= 2^64), both formed from T beside the compare, so each
+// step waits only for a compare and a select. bits holds the dividend bits still to come, from
+// the top; the quotient bits collect in q.
+WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordByTrial(std::uint64_t& t, std::uint32_t bits,
+                                                            std::uint64_t d) {
+  const std::uint64_t two_d = d << 1;  // mod 2^64: 0 for d = 2^63, where 2(T - d) = 2T - 2^64
+  std::uint64_t trial = t;
+  std::uint32_t rest = bits;
+  std::uint32_t q = 0;
+  const auto step = [&trial, &rest, &q, d, two_d]() {
+    const std::uint64_t bit = rest >> 31;
+    rest <<= 1;
+    const bool take = trial >= d;
+    const std::uint64_t kept = (trial << 1) | bit;
+    const std::uint64_t taken = (trial << 1) + (bit - two_d);
+    trial = take ? taken : kept;
+    q = (q << 1) | static_cast<std::uint32_t>(take);
+  };
+  RepeatSteps(step);
+  t = trial;
+  return q;
+}
+
+WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLongByTrial(Wide128 p, std::uint64_t d) {
+  assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
+  // Each word's steps take the next word's top bit as their last bit'.
+  std::uint64_t t = (static_cast<std::uint64_t>(p.w3) << 1) | (p.w2 >> 31);
+  (void)DivideWordByTrial(t, (p.w2 << 1) | (p.w1 >> 31), d);
+  const std::uint32_t q1 = DivideWordByTrial(t, (p.w1 << 1) | (p.w0 >> 31), d);
+  const std::uint32_t q0 = DivideWordByTrial(t, p.w0 << 1, d);
+  return Join64(q1, q0);
+}
+
+// For 32-bit registers, where a 64-bit compare and select is a chain of instructions (and g++
+// makes a branch of it): non-restoring division on the remainder's two 32-bit words, with masks
+// and explicit carries. r is always the trial remainder 2R + bit - d, whether or not it went
+// below zero. If it did, R is r + d, and the next trial 2R + bit' - d is 2r + bit' + d; otherwise
+// R is r and the next trial is 2r + bit' - d. So each step adds +d or -d by the sign of r alone,
+// and the quotient bit is 1 exactly when the new r is not negative.
+//
+// Range: -d <= r < d after each step (r >= 0: 2r + bit - d < 2d - d; r < 0: 2r + bit + d >= -d),
+// and d <= 2^63, so r is exact as a 64-bit two's complement value [rh, rl]. 2r + bit itself may
+// not be, but the step's sum is taken modulo 2^64 and its true value lies in that range.
+constexpr std::uint32_t DivideWordInWords(std::uint32_t& rh, std::uint32_t& rl, std::uint32_t w,
+                                          std::uint64_t d) {
+  const std::uint64_t minus_d = 0 - d;
+  const std::uint32_t ml = Lo32(minus_d);
+  const std::uint32_t mh = Hi32(minus_d);
+  const std::uint32_t fl = ml ^ Lo32(d);  // turns -d into d, word by word
+  const std::uint32_t fh = mh ^ Hi32(d);
+  std::uint32_t hi = rh;
+  std::uint32_t lo = rl;
+  // w's bits leave at the top as the quotient bits enter at the bottom. They enter inverted, as
+  // r's sign bits, which saves an instruction a step; the last line turns them over.
+  std::uint32_t q = w;
+  const auto step = [&hi, &lo, &q, ml, mh, fl, fh]() {
+    const std::uint32_t negative = 0U - (hi >> 31);  // all ones when r < 0
+    const std::uint32_t al = ml ^ (fl & negative);
+    const std::uint32_t ah = mh ^ (fh & negative);
+    const std::uint32_t sl = (lo << 1 | q >> 31) + al;
+    const std::uint32_t carry = sl < al ? 1U : 0U;
+    hi = (hi << 1 | lo >> 31) + ah + carry;
+    lo = sl;
+    q = (q << 1) | (hi >> 31);
+  };
+  for (int turn = 0; turn < 8; ++turn) {
+    RepeatSteps(step, std::make_integer_sequence<int, 4>{});
+  }
+  rh = hi;
+  rl = lo;
+  return ~q;
+}
+
+WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLongInWords(Wide128 p, std::uint64_t d) {
+  assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
+  std::uint32_t rh = 0;
+  std::uint32_t rl = p.w3;  // R = w3, not negative: a valid start for the steps above
+  (void)DivideWordInWords(rh, rl, p.w2, d);
+  const std::uint32_t q1 = DivideWordInWords(rh, rl, p.w1, d);
+  const std::uint32_t q0 = DivideWordInWords(rh, rl, p.w0, d);
+  return Join64(q1, q0);
+}
+
+// The form this target runs.
+constexpr std::uint64_t DivideLong(Wide128 p, std::uint64_t d) {
+  if constexpr (kDivideByTrial) {
+    return DivideLongByTrial(p, d);
+  } else {
+    return DivideLongInWords(p, d);
+  }
+}
+
+// The low 64 bits of p / d for 1 <= d <= 2^63, by the narrowest path that gives them, with the
+// given form of the long division.
+using DivideLongForm = std::uint64_t (*)(Wide128, std::uint64_t);
+template <DivideLongForm kDivideLong>
+constexpr std::uint64_t Divide(const Wide128& p, std::uint64_t d) {
+  if (Hi32(d) != 0) {
+    return kDivideLong(p, d);
+  }
+  if (Lo32(d) != 1) {
+    return DivideByWord(p, Lo32(d));
+  }
+  return Join64(p.w1, p.w0);
+}
+
+// Prodquo for a non-zero c, with the given form of the long division. The routine itself
+// reports a zero divisor before it comes here.
+template <DivideLongForm kDivideLong>
+WIDE_ARITH_INLINE constexpr std::int64_t ProdquoWith(std::int64_t a, std::int64_t b,
+                                                     std::int64_t c) {
+  const std::uint32_t negative = SignMask(a, b, c);
+  const std::uint64_t abs_a = Magnitude64(a);
+  const std::uint64_t abs_b = Magnitude64(b);
+  const std::uint64_t d = Magnitude64(c);
+  assert(d != 0);
+  return ReduceProduct(negative, abs_a, abs_b,
+                       [d](const Wide128& p) { return Divide<kDivideLong>(p, d); });
+}
+
+}  // namespace wide_arith::internal
+
+#endif  // WIDE_ARITH_SRC_PRODQUO_H_
