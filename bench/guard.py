@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Guards the library's speed with a count that does not depend on the machine: callgrind's
+instructions per call of each workload (latency loop, random signs; the library has no branch on
+a sign, so all-positive operands count the same), compared with the baseline in
+bench/instructions.json. A workload whose count rises by more than MARGIN fails.
+
+    bench/guard.py NAME BUILD [NAME BUILD ...]     check each build against its baseline
+    bench/guard.py --update NAME BUILD [...]       write the builds' counts as the new baseline
+
+NAME is the baseline's key for that build (gcc-x86-64, clang-i386, ...), BUILD a configured and
+built benchmark folder (cmake --preset bench && cmake --build --preset bench-build). A change that
+moves a count updates the baseline in the same commit, and says why.
+"""
+import json
+import os
+import shutil
+import sys
+
+from ratios import instructions
+
+MARGIN = 0.05
+WORKLOADS = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "mulshr64"]
+BASELINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "instructions.json")
+
+
+def counts(build):
+    return {w: round(instructions(build, w, "random", "wide_arith"), 1) for w in WORKLOADS}
+
+
+def main(argv):
+    update = argv[:1] == ["--update"]
+    args = argv[1:] if update else argv
+    if not args or len(args) % 2:
+        sys.exit(__doc__)
+    if not shutil.which("valgrind"):
+        sys.exit("the guard needs valgrind (Debian: valgrind)")
+    baseline = {}
+    if os.path.exists(BASELINE):
+        with open(BASELINE, encoding="utf-8") as f:
+            baseline = json.load(f)
+    failed = []
+    for name, build in zip(args[::2], args[1::2]):
+        now = counts(build)
+        if update:
+            baseline[name] = now
+            print(f"{name}: {now}")
+            continue
+        if name not in baseline:
+            sys.exit(f"no baseline for {name} in {BASELINE}: run with --update")
+        for w in WORKLOADS:
+            was, got = baseline[name][w], now[w]
+            change = got / was - 1
+            verdict = "ok"
+            if change > MARGIN:
+                verdict = "FAIL"
+                failed.append(f"{name} {w}")
+            elif change < -MARGIN:
+                verdict = "lower: update the baseline"
+            print(f"{name:14} {w:18} {was:8.1f} -> {got:8.1f} instructions a call "
+                  f"({change:+.1%}) {verdict}")
+    if update:
+        with open(BASELINE, "w", encoding="utf-8") as f:
+            json.dump(baseline, f, indent=2, sort_keys=True)
+            f.write("\n")
+    elif failed:
+        sys.exit(f"instruction counts up by more than {MARGIN:.0%}: {', '.join(failed)}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
