@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "bits.h"
 #include "check.h"
@@ -32,10 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < size && i < kSize; ++i) {
     in[i] = data[i];
   }
-  const std::string found =
-      check::BothRoutines(Read64(in), Read64(in + 8), Read64(in + 16), in[24]);
-  if (!found.empty()) {
-    (void)std::fputs(found.c_str(), stderr);
+  const int found = check::BothRoutines(Read64(in), Read64(in + 8), Read64(in + 16), in[24],
+                                        [](const check::Mismatch& m) {
+                                          char line[200];
+                                          check::Describe(m, line, sizeof line);
+                                          (void)std::fprintf(stderr, "%s\n", line);
+                                        });
+  if (found != 0) {
     std::abort();
   }
   return 0;

@@ -4,68 +4,20 @@
 
 #include <cstdint>
 
-#include "bits.h"
+#include "check.h"
+#include "tables.h"
 #include "wide_arith/wide_arith.h"
 
 namespace {
 
-using testing_bits::I64;
 using wide_arith::MulShr64;
 
 TEST(MulShr64, EdgeCountsWithFactorsSwapped) {
-  // Factors and results as bit patterns.
-  const struct {
-    std::uint64_t a, b;
-    unsigned n;
-    std::uint64_t want;
-  } cases[] = {
-      // rounds toward zero, not an arithmetic shift
-      {0xFFFFFFFFFFFFFFFF, 0x0000000000000001, 1, 0x0000000000000000},
-      {0xFFFFFFFFFFFFFFFD, 0x0000000000000001, 1, 0xFFFFFFFFFFFFFFFF},
-      {0x0000000000000003, 0x0000000000000001, 1, 0x0000000000000001},
-      // n = 0: the product modulo 2^64
-      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 0, 0x236D88FE5618CF00},
-      {0x123456789ABCDEF0, 0x8123456789ABCDF0, 0, 0xDC927701A9E73100},
-      // two word moves and a 15-bit funnel shift
-      {0x4000000000000000, 0x4000000000000000, 79, 0x0000200000000000},
-      {0x4000000000000000, 0x4000000000000000, 100, 0x0000000001000000},
-      {0x4000000000000000, 0x4000000000000000, 124, 0x0000000000000001},
-      {0x4000000000000000, 0x4000000000000000, 125, 0x0000000000000000},
-      {0x4000000000000000, 0x4000000000000000, 127, 0x0000000000000000},
-      {0x4000000000000000, 0x4000000000000000, 64, 0x1000000000000000},
-      // no count of 128 or more reaches the shift
-      {0x4000000000000000, 0x4000000000000000, 128, 0x0000000000000000},
-      {0x4000000000000000, 0x4000000000000000, 200, 0x0000000000000000},
-      {0x4000000000000000, 0x4000000000000000, 255, 0x0000000000000000},
-      {0x8000000000000000, 0x8000000000000000, 128, 0x0000000000000000},
-      {0x8000000000000000, 0x7FFFFFFFFFFFFFFF, 200, 0x0000000000000000},
-      {0x8000000000000000, 0x8000000000000000, 126, 0x0000000000000001},
-      {0x8000000000000000, 0x8000000000000000, 127, 0x0000000000000000},
-      // 2^63 wraps
-      {0x8000000000000000, 0x8000000000000000, 63, 0x8000000000000000},
-      {0x8000000000000000, 0x8000000000000001, 63, 0x7FFFFFFFFFFFFFFF},
-      // counts around the word edges
-      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 31, 0x143E095446DB11FC},
-      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 32, 0x8A1F04AA236D88FE},
-      {0x123456789ABCDEF0, 0x8123456789ABCDF0, 33, 0xBAF07DAAEE493B81},
-      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 63, 0x120AE99D143E0954},
-      {0xEDCBA98765432110, 0x7EDCBA9876543210, 64, 0xF6FA8B3175E0FB56},
-      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 65, 0x0482BA67450F8255},
-      {0x123456789ABCDEF0, 0x8123456789ABCDF0, 95, 0xFFFFFFFFEDF51663},
-      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 96, 0x00000000090574CE},
-      {0x123456789ABCDEF0, 0x7EDCBA9876543210, 97, 0x000000000482BA67},
-      // the program's operands
-      {0xAAAAAAAAAAAAAAAA, 0x5555555555555555, 60, 0x38E38E38E38E38E2},
-  };
-  for (const auto& t : cases) {
-    for (const bool swap : {false, true}) {
-      const std::int64_t a = I64(swap ? t.b : t.a);
-      const std::int64_t b = I64(swap ? t.a : t.b);
-      EXPECT_EQ(MulShr64(a, b, static_cast<std::uint8_t>(t.n)), I64(t.want))
-          << std::hex << std::showbase << "MulShr64(" << a << ", " << b << ", " << std::dec << t.n
-          << ")";
-    }
-  }
+  (void)tables::CheckMulShr64([](const check::Mismatch& m) {
+    char line[200];
+    check::Describe(m, line, sizeof line);
+    ADD_FAILURE() << line;
+  });
 }
 
 }  // namespace
