@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # wide_compare end to end. Run as:
 #   cmake -DPROGRAM=<path> [-DEMULATOR=<words joined by |>] [-DLINE_END=CRLF]
-#         [-DCLOSED_STDOUT=OFF] -DWORK=<folder> -P <this file>
+#         [-DCLOSED_STDOUT=OFF] [-DHOSTED=0] -DWORK=<folder> -P <this file>
 # Standard output is compared byte for byte, read back from a file: execute_process would turn
 # "\r\n" into "\n" and hide which line end the program wrote. LINE_END=CRLF is for targets whose
-# text streams end a line with "\r\n" (Windows).
+# text streams end a line with "\r\n" (Windows). HOSTED=0 is for a bare-metal board, which has no
+# command line, environment or file descriptors to vary: only the plain run is checked there.
 set(lines "Plain result: \t\t00000000 00000001" "Prodquo result: \t38E38E38 E38E38E2"
   "MulShr64 result: \t38E38E38 E38E38E2")
 if(LINE_END STREQUAL "CRLF")
@@ -38,6 +39,9 @@ function(check_run label)
 endfunction()
 
 check_run("plain run" ${run})
+if(HOSTED STREQUAL "0")
+  return()
+endif()
 check_run("with arguments" ${run} --help -x 0 "" "two words")
 check_run("with a changed environment"
   ${CMAKE_COMMAND} -E env --unset=HOME LC_ALL=C.UTF-8 LANG=de_DE.UTF-8 POSIXLY_CORRECT=1

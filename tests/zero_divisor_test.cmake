@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # A zero divisor without exceptions. Run as:
-#   cmake -DPROGRAM=<zero_divisor> [-DEMULATOR=<words joined by |>] -P <this file>
-# The program must fail, print nothing on standard output, and start its standard error with the
-# library's one line (an emulator may add its own report of the abort after it).
+#   cmake -DPROGRAM=<zero_divisor> [-DEMULATOR=<words joined by |>] [-DEND=abort|trap] -P <this file>
+# The program must fail and print nothing on standard output. Its standard error starts with the
+# library's one line (an emulator may add its own report of the abort after it); built to end
+# with abort or trap alone, the library writes nothing there.
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 execute_process(COMMAND ${emulator} ${PROGRAM}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
@@ -12,7 +13,11 @@ endif()
 if(NOT out STREQUAL "")
   message(SEND_ERROR "standard output [${out}], want nothing")
 endif()
-if(NOT err MATCHES "^wide_arith::Prodquo: zero divisor\n")
+if(END STREQUAL "abort" OR END STREQUAL "trap")
+  if(err MATCHES "wide_arith::Prodquo")
+    message(SEND_ERROR "standard error [${err}], want no zero-divisor line from the ${END} end")
+  endif()
+elseif(NOT err MATCHES "^wide_arith::Prodquo: zero divisor\n")
   message(SEND_ERROR "standard error [${err}], want it to start with the zero-divisor line")
 endif()
 message(STATUS "zero divisor: exit status ${status}; standard error: ${err}")

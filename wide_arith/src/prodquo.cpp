@@ -18,7 +18,11 @@ using internal::DivideLongInWords;
 using internal::Wide128;
 
 // A zero divisor has no quotient to return. Where exceptions are on it throws; where the library
-// is compiled without them it says so on standard error and ends the program.
+// is compiled without them it ends the program: by default it says so on standard error first;
+// built with WIDE_ARITH_ZERO_DIVISOR_ABORT it calls std::abort() alone, and with
+// WIDE_ARITH_ZERO_DIVISOR_TRAP it executes a trap instruction, as a native division by zero does
+// on many targets. Neither of those needs stdio, which on a microcontroller is most of a small
+// program's flash.
 //
 // Kept out of line and cold, so that none of its set-up reaches the path of a valid call: inlined,
 // the throw's calls through the PLT would make 32-bit x86 position-independent code load the GOT
@@ -31,6 +35,10 @@ using internal::Wide128;
 void ReportZeroDivisor() {
 #if defined(__cpp_exceptions) || defined(_CPPUNWIND)
   throw std::domain_error("wide_arith::Prodquo: zero divisor");
+#elif defined(WIDE_ARITH_ZERO_DIVISOR_TRAP) && defined(__GNUC__)
+  __builtin_trap();
+#elif defined(WIDE_ARITH_ZERO_DIVISOR_ABORT) || defined(WIDE_ARITH_ZERO_DIVISOR_TRAP)
+  std::abort();
 #else
   (void)std::fputs("wide_arith::Prodquo: zero divisor\n", stderr);
   std::abort();

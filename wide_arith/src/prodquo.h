@@ -103,8 +103,8 @@ WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLongByTrial(Wide128 p, std:
 // Range: -d <= r < d after each step (r >= 0: 2r + bit - d < 2d - d; r < 0: 2r + bit + d >= -d),
 // and d <= 2^63, so r is exact as a 64-bit two's complement value [rh, rl]. 2r + bit itself may
 // not be, but the step's sum is taken modulo 2^64 and its true value lies in that range.
-constexpr std::uint32_t DivideWordInWords(std::uint32_t& rh, std::uint32_t& rl, std::uint32_t w,
-                                          std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordInWords(std::uint32_t& rh, std::uint32_t& rl,
+                                                            std::uint32_t w, std::uint64_t d) {
   const std::uint64_t minus_d = 0 - d;
   const std::uint32_t ml = Lo32(minus_d);
   const std::uint32_t mh = Hi32(minus_d);
@@ -115,7 +115,7 @@ constexpr std::uint32_t DivideWordInWords(std::uint32_t& rh, std::uint32_t& rl, 
   // w's bits leave at the top as the quotient bits enter at the bottom. They enter inverted, as
   // r's sign bits, which saves an instruction a step; the last line turns them over.
   std::uint32_t q = w;
-  const auto step = [&hi, &lo, &q, ml, mh, fl, fh]() {
+  const auto step = [&hi, &lo, &q, ml, mh, fl, fh]() WIDE_ARITH_INLINE_LAMBDA {
     const std::uint32_t negative = 0U - (hi >> 31);  // all ones when r < 0
     const std::uint32_t al = ml ^ (fl & negative);
     const std::uint32_t ah = mh ^ (fh & negative);

@@ -19,9 +19,11 @@
 // choose for themselves, with the same results.
 #if defined(__GNUC__)
 #define WIDE_ARITH_INLINE [[gnu::always_inline]] inline
+#define WIDE_ARITH_INLINE_LAMBDA __attribute__((always_inline))
 #define WIDE_ARITH_OUT_OF_LINE [[gnu::noinline]]
 #else
 #define WIDE_ARITH_INLINE inline
+#define WIDE_ARITH_INLINE_LAMBDA
 #define WIDE_ARITH_OUT_OF_LINE
 #endif
 
