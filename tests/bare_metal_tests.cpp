@@ -41,7 +41,9 @@ volatile std::uint32_t* painted_top = nullptr;
 [[gnu::noinline]] void Paint() {
   volatile std::uint32_t here = 0;
   const auto top = reinterpret_cast<std::uintptr_t>(&here) - 8;
-  painted_top = reinterpret_cast<volatile std::uint32_t*>(top);
+  // The free stack holds no object to point into: its address is all there is.
+  painted_top =
+      reinterpret_cast<volatile std::uint32_t*>(top);  // NOLINT(performance-no-int-to-ptr)
   for (int i = 0; i < kPaintWords; ++i) {
     painted_top[-i] = kPaint;
   }

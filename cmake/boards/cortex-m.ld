@@ -33,24 +33,28 @@ SECTIONS
     __exidx_end = .;
   } > FLASH
   . = ALIGN(4);
-  __data_load__ = .;
-  .data : AT (__data_load__)
+  board_data_load = .;
+  .data : AT (board_data_load)
   {
-    __data_start__ = .;
+    board_data_start = .;
     *(.data*)
     *(.got*)
     . = ALIGN(4);
-    __data_end__ = .;
+    board_data_end = .;
   } > RAM
   .bss (NOLOAD) :
   {
-    __bss_start__ = .;
+    board_bss_start = .;
     *(.bss*)
     *(COMMON)
     . = ALIGN(4);
-    __bss_end__ = .;
+    board_bss_end = .;
   } > RAM
-  end = .;
-  __end__ = .;
-  __stack = ORIGIN(RAM) + LENGTH(RAM);
+  board_stack_top = ORIGIN(RAM) + LENGTH(RAM);
+  /* the names that newlib's start-up and sbrk look for */
+  __bss_start__ = board_bss_start;
+  __bss_end__ = board_bss_end;
+  end = board_bss_end;
+  __end__ = board_bss_end;
+  __stack = board_stack_top;
 }

@@ -7,16 +7,16 @@
 
 extern "C" {
 
-extern std::uint32_t __data_load__[];
-extern std::uint32_t __data_start__[];
-extern std::uint32_t __data_end__[];
-extern std::uint32_t __stack[];
+extern std::uint32_t board_data_load[];
+extern std::uint32_t board_data_start[];
+extern std::uint32_t board_data_end[];
+extern std::uint32_t board_stack_top[];
 void _start();
 void _exit(int status);
 
 [[noreturn]] void Reset_Handler() {
-  const std::uint32_t* from = __data_load__;
-  for (std::uint32_t* to = __data_start__; to < __data_end__; ++to, ++from) {
+  const std::uint32_t* from = board_data_load;
+  for (std::uint32_t* to = board_data_start; to < board_data_end; ++to, ++from) {
     *to = *from;
   }
   _start();
@@ -35,7 +35,7 @@ using Handler = void (*)();
 // The initial stack pointer, then reset, NMI, hard fault and the other exceptions of ARMv6-M and
 // ARMv7-M (the M0's reserved entries are the M3's memory, bus and usage faults).
 [[gnu::section(".vectors"), gnu::used]] const Handler kVectors[16] = {
-    reinterpret_cast<Handler>(__stack),  // NOLINT: the table's first word is an address
+    reinterpret_cast<Handler>(board_stack_top),  // NOLINT: the table's first word is an address
     Reset_Handler,
     Fault_Handler,
     Fault_Handler,
