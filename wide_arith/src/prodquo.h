@@ -47,7 +47,7 @@ constexpr std::uint64_t DivideByWord(const Wide128& p, std::uint32_t d) {
 
 // The 32 steps of a word written out, and inlined into the word, whose state then stays in
 // registers: compilers may turn a loop of selects into a branch a step, and no branch may depend
-// on the operands.
+// on the operands (clang did, in a loop of the trial form's steps: 296 ns a call against 100).
 template <typename Step, int... kSteps>
 WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step,
                                              std::integer_sequence<int, kSteps...> /*steps*/) {
@@ -62,7 +62,10 @@ WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step) {
 // T >= d, a compare with the fixed d, and the next trial value is 2T + bit' or 2(T - d) + bit'
 // (mod 2^64: its true value is below 2d <= 2^64), both formed from T beside the compare, so each
 // step waits only for a compare and a select. bits holds the dividend bits still to come, from
-// the top; the quotient bits collect in q.
+// the top; the quotient bits collect in q. Against the non-restoring steps below, run on 64-bit
+// registers: 0.52x the time with g++ and 0.45x with clang on x86-64 (3.7 and 3.2 cycles a step,
+// from 4.3 and 4.2). The kept candidate is an or, the taken one an add, so that neither compiler
+// folds the two into one add of a selected addend, which puts the add after the select.
 WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordByTrial(std::uint64_t& t, std::uint32_t bits,
                                                             std::uint64_t d) {
   const std::uint64_t two_d = d << 1;  // mod 2^64: 0 for d = 2^63, where 2(T - d) = 2T - 2^64
@@ -83,6 +86,9 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordByTrial(std::uint64_t& t, st
   return q;
 }
 
+// Each long division is out of line and takes the product by value, in registers, so that the
+// shorter paths pay nothing for its registers (g++ x86-64, c = ±1: 87 instructions a call, and
+// 95 with the product passed by reference).
 WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLongByTrial(Wide128 p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   // Each word's steps take the next word's top bit as their last bit'.
@@ -125,6 +131,8 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordInWords(std::uint32_t& rh, s
     lo = sl;
     q = (q << 1) | (hi >> 31);
   };
+  // 4 steps a turn: g++ -m32 runs a plain loop of 32 steps 10% slower, and all 32 written out
+  // 50% slower (the constants no longer fit in its registers).
   for (int turn = 0; turn < 8; ++turn) {
     RepeatSteps(step, std::make_integer_sequence<int, 4>{});
   }
