@@ -10,7 +10,6 @@
 #include "check.h"
 #include "differential.h"
 #include "oracle.h"
-#include "register_width.h"
 #include "tables.h"
 #include "wide_arith/wide_arith.h"
 

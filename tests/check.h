@@ -29,6 +29,18 @@ struct Mismatch {
   bool returned;  // a zero divisor that returned instead of throwing
 };
 
+// Which form of each step this build of the library runs.
+inline const char* FormsInUse() {
+  namespace internal = wide_arith::internal;
+  if (internal::kWideRegisters) {
+    return internal::kDivideByTrial
+               ? "the shift in 64-bit halves, the long division by trial values"
+               : "the shift in 64-bit halves, the long division in 32-bit words";
+  }
+  return internal::kDivideByTrial ? "the shift in 32-bit words, the long division by trial values"
+                                  : "the shift in 32-bit words, the long division in 32-bit words";
+}
+
 // The mismatch as one line, with the operands that reproduce it.
 inline void Describe(const Mismatch& m, char* line, std::size_t size) {
   const auto hex = [](std::int64_t x) { return static_cast<unsigned long long>(x); };

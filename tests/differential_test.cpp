@@ -9,7 +9,6 @@
 
 #include "check.h"
 #include "oracle.h"
-#include "register_width.h"
 
 #ifndef WIDE_ARITH_DIFFERENTIAL_CASES
 #define WIDE_ARITH_DIFFERENTIAL_CASES 1000000
@@ -22,9 +21,8 @@ constexpr int kMaxReported = 10;
 
 TEST(Differential, BothRoutinesMatchTheOracle) {
   std::cout << "oracle: " << oracle::Name() << "; " << kCases << " operand sets; seed " << std::hex
-            << std::showbase << differential::kSeed << std::dec
-            << "; the library runs the forms for " << wide_arith::internal::kRegisterBits
-            << "-bit registers" << std::endl;
+            << std::showbase << differential::kSeed << std::dec << "; the library runs "
+            << check::FormsInUse() << std::endl;
   (void)differential::Run(kCases, kMaxReported, [](long i, const check::Mismatch& m) {
     char line[200];
     check::Describe(m, line, sizeof line);
