@@ -4,6 +4,7 @@
 #ifndef WIDE_ARITH_TESTS_TABLES_H_
 #define WIDE_ARITH_TESTS_TABLES_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "bits.h"
@@ -104,19 +105,23 @@ inline constexpr MulShr64Case kMulShr64[] = {
     {0xAAAAAAAAAAAAAAAA, 0x5555555555555555, 60, 0x38E38E38E38E38E2},
 };
 
-// Each row, and each row with its factors swapped, through the routine; report(const
+// What a row's last operand is: Prodquo's divisor, MulShr64's count.
+inline std::int64_t Last(const ProdquoCase& t) { return testing_bits::I64(t.c); }
+inline std::int64_t Last(const MulShr64Case& t) { return t.n; }
+
+// Each row, and each row with its factors swapped, through call(a, b, row); report(const
 // check::Mismatch&) for each result that differs. Returns how many did.
-template <typename Report>
-int CheckProdquo(Report&& report) {
+template <typename Row, std::size_t kRows, typename Call, typename Report>
+int CheckRows(const Row (&rows)[kRows], const char* routine, Call&& call, Report&& report) {
   using testing_bits::I64;
   int found = 0;
-  for (const ProdquoCase& t : kProdquo) {
+  for (const Row& t : rows) {
     for (const bool swap : {false, true}) {
       const std::int64_t a = I64(swap ? t.b : t.a);
       const std::int64_t b = I64(swap ? t.a : t.b);
-      const std::int64_t got = wide_arith::Prodquo(a, b, I64(t.c));
+      const std::int64_t got = call(a, b, t);
       if (got != I64(t.want)) {
-        report(check::Mismatch{"Prodquo", a, b, I64(t.c), got, I64(t.want), false});
+        report(check::Mismatch{routine, a, b, Last(t), got, I64(t.want), false});
         ++found;
       }
     }
@@ -125,21 +130,23 @@ int CheckProdquo(Report&& report) {
 }
 
 template <typename Report>
+int CheckProdquo(Report&& report) {
+  return CheckRows(
+      kProdquo, "Prodquo",
+      [](std::int64_t a, std::int64_t b, const ProdquoCase& t) {
+        return wide_arith::Prodquo(a, b, Last(t));
+      },
+      report);
+}
+
+template <typename Report>
 int CheckMulShr64(Report&& report) {
-  using testing_bits::I64;
-  int found = 0;
-  for (const MulShr64Case& t : kMulShr64) {
-    for (const bool swap : {false, true}) {
-      const std::int64_t a = I64(swap ? t.b : t.a);
-      const std::int64_t b = I64(swap ? t.a : t.b);
-      const std::int64_t got = wide_arith::MulShr64(a, b, static_cast<std::uint8_t>(t.n));
-      if (got != I64(t.want)) {
-        report(check::Mismatch{"MulShr64", a, b, t.n, got, I64(t.want), false});
-        ++found;
-      }
-    }
-  }
-  return found;
+  return CheckRows(
+      kMulShr64, "MulShr64",
+      [](std::int64_t a, std::int64_t b, const MulShr64Case& t) {
+        return wide_arith::MulShr64(a, b, static_cast<std::uint8_t>(t.n));
+      },
+      report);
 }
 
 // The number of calls that CheckProdquo and CheckMulShr64 make together.
