@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The two forms of MulShr64's shift timed against each other, for targets without Google
-// Benchmark (wasm32 under Node, say): random factors and counts from 0 to 127, random signs or all
-// positive, in a throughput and a latency loop as in bench.cpp; the forms alternate within each
-// repetition, and the median of the repetitions is printed.
+// The two forms of each step timed against each other, for targets without Google Benchmark
+// (wasm32 under Node, say): MulShr64's shift (random factors, counts from 0 to 127) and Prodquo's
+// long division (random factors, divisors from 2^32 to 2^63), random signs or all positive, in a
+// throughput and a latency loop as in bench.cpp; the forms alternate within each repetition, and
+// the median of the repetitions is printed.
 //
 //   forms [repetitions]
 //   node --no-warnings cmake/run-wasi.mjs build/wasm32/bench/forms.wasm
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "mulshr64.h"
+#include "prodquo.h"
 
 namespace {
 
@@ -23,18 +25,35 @@ namespace internal = wide_arith::internal;
 struct Factors {
   std::int64_t a;
   std::int64_t b;
+  std::int64_t c;  // 2^32 <= |c| < 2^63: the long division
   std::uint8_t n;
 };
 
-using Form = std::int64_t (*)(std::int64_t, std::int64_t, std::uint8_t);
+using Form = std::int64_t (*)(std::int64_t a, const Factors& s);
 
-// Out of line, as the library's MulShr64 is.
-[[gnu::noinline]] std::int64_t InHalves(std::int64_t a, std::int64_t b, std::uint8_t n) {
-  return internal::MulShr64With<internal::ShiftRightInHalves>(a, b, n);
+// Out of line, as the library's routines are.
+[[gnu::noinline]] std::int64_t ShiftInHalves(std::int64_t a, const Factors& s) {
+  return internal::MulShr64With<internal::ShiftRightInHalves>(a, s.b, s.n);
 }
-[[gnu::noinline]] std::int64_t InWords(std::int64_t a, std::int64_t b, std::uint8_t n) {
-  return internal::MulShr64With<internal::ShiftRightInWords>(a, b, n);
+[[gnu::noinline]] std::int64_t ShiftInWords(std::int64_t a, const Factors& s) {
+  return internal::MulShr64With<internal::ShiftRightInWords>(a, s.b, s.n);
 }
+[[gnu::noinline]] std::int64_t DivideByTrial(std::int64_t a, const Factors& s) {
+  return internal::ProdquoWith<internal::DivideLongByTrial>(a, s.b, s.c);
+}
+[[gnu::noinline]] std::int64_t DivideInWords(std::int64_t a, const Factors& s) {
+  return internal::ProdquoWith<internal::DivideLongInWords>(a, s.b, s.c);
+}
+
+struct Forms {
+  const char* step;
+  Form for64;  // the form for 64-bit registers
+  Form for32;
+};
+constexpr Forms kForms[] = {
+    {"MulShr64, shift: halves / words", ShiftInHalves, ShiftInWords},
+    {"Prodquo, long division: trial values / words", DivideByTrial, DivideInWords},
+};
 
 std::vector<Factors> Make(bool positive) {
   // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same operands in every run, on purpose
@@ -47,6 +66,9 @@ std::vector<Factors> Make(bool positive) {
     };
     s.a = factor();
     s.b = factor();
+    do {
+      s.c = factor();
+    } while (s.c > -0x100000000 && s.c < 0x100000000);
     s.n = static_cast<std::uint8_t>(rng() % 128);
   }
   return sets;
@@ -62,7 +84,7 @@ double Pass(Form form, const std::vector<Factors>& sets, bool latency) {
   std::uint64_t sum = 0;
   std::int64_t last = 0;
   for (const Factors& s : sets) {
-    last = form(latency ? s.a | (last & zero) : s.a, s.b, s.n);
+    last = form(latency ? s.a | (last & zero) : s.a, s);
     sum += static_cast<std::uint64_t>(last);
   }
   const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
@@ -80,29 +102,31 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
   const long asked = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
   const int repetitions = asked > 0 && asked < 10000 ? static_cast<int>(asked) : 31;
-  std::printf("MulShr64, ns a call, median of %d repetitions\n", repetitions);
-  std::printf("%-20s %10s %10s %8s\n", "variant", "halves", "words", "ratio");
-  for (const bool positive : {false, true}) {
-    const std::vector<Factors> sets = Make(positive);
-    for (const bool latency : {false, true}) {
-      std::vector<double> halves;
-      std::vector<double> words;
-      std::vector<double> ratios;
-      // Untimed passes first: a WebAssembly engine compiles a function again, optimised, once it
-      // has run for a while, and until then its time says nothing.
-      for (int r = 0; r < 20; ++r) {
-        (void)Pass(InHalves, sets, latency);
-        (void)Pass(InWords, sets, latency);
+  for (const Forms& forms : kForms) {
+    std::printf("%s, ns a call, median of %d repetitions\n", forms.step, repetitions);
+    std::printf("%-20s %10s %10s %8s\n", "variant", "64-bit", "32-bit", "ratio");
+    for (const bool positive : {false, true}) {
+      const std::vector<Factors> sets = Make(positive);
+      for (const bool latency : {false, true}) {
+        std::vector<double> wide;
+        std::vector<double> narrow;
+        std::vector<double> ratios;
+        // Untimed passes first: a WebAssembly engine compiles a function again, optimised, once
+        // it has run for a while, and until then its time says nothing.
+        for (int r = 0; r < 20; ++r) {
+          (void)Pass(forms.for64, sets, latency);
+          (void)Pass(forms.for32, sets, latency);
+        }
+        for (int r = 0; r < repetitions; ++r) {
+          wide.push_back(Pass(forms.for64, sets, latency));
+          narrow.push_back(Pass(forms.for32, sets, latency));
+          ratios.push_back(wide.back() / narrow.back());
+        }
+        std::printf("%-20s %10.2f %10.2f %7.2fx\n",
+                    positive ? (latency ? "positive/latency" : "positive/throughput")
+                             : (latency ? "random/latency" : "random/throughput"),
+                    Median(wide), Median(narrow), Median(ratios));
       }
-      for (int r = 0; r < repetitions; ++r) {
-        halves.push_back(Pass(InHalves, sets, latency));
-        words.push_back(Pass(InWords, sets, latency));
-        ratios.push_back(halves.back() / words.back());
-      }
-      std::printf("%-20s %10.2f %10.2f %7.2fx\n",
-                  positive ? (latency ? "positive/latency" : "positive/throughput")
-                           : (latency ? "random/latency" : "random/throughput"),
-                  Median(halves), Median(words), Median(ratios));
     }
   }
   return 0;
