@@ -15,10 +15,10 @@
 // 32-bit ones, worst of the four benchmark variants (bench/ratios.py, forms64 / forms32; wasm32
 // by bench/forms.cpp under Node). MulShr64: x86-64 0.77x with g++ and 0.91x with clang, wasm32
 // 0.80x; 32-bit x86 1.28x with g++ and 1.12x with clang. The long division: x86-64 0.52x and
-// 0.45x, wasm32 0.51x; 32-bit x86 1.98x with g++ (a branch a step) and 0.77x with clang (below). Where the tests
-// run only under an emulator, the shift's instruction count (clang -O2) says the same: 15 to 26
-// against 37 to 44 on AArch64, RISC-V, POWER and s390x, 41 and 42 against 36 on 32-bit ARM and
-// PowerPC.
+// 0.45x, wasm32 0.51x; 32-bit x86 1.98x with g++ (a branch a step) and 0.77x with clang (below).
+// Where the tests run only under an emulator, the shift's instruction count (clang -O2) says the
+// same: 15 to 26 against 37 to 44 on AArch64, RISC-V, POWER and s390x, 41 and 42 against 36 on
+// 32-bit ARM and PowerPC.
 //
 // Built with -DWIDE_ARITH_REGISTER_BITS=32 or =64, the library takes that form instead, on any
 // target: the results stay the same, only the speed changes.
