@@ -3,7 +3,7 @@
 # given a 32-bit program exits 0 without running it, so it must not be the emulator here.
 set(CMAKE_SYSTEM_PROCESSOR X86)
 set(WIDE_ARITH_MINGW_TRIPLE i686-w64-mingw32)
-set(WIDE_ARITH_WINE wine)
+find_program(WIDE_ARITH_WINE NAMES wine REQUIRED)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)
 
 # i686 MinGW unwinds with DWARF tables registered in libgcc: an exception thrown in the DLL (a

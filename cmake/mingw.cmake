@@ -3,6 +3,8 @@
 # WIDE_ARITH_MINGW_TRIPLE; programs run under Wine through run-wine.sh. The GCC runtime is linked
 # statically, so a program needs no DLL but the project's own.
 set(CMAKE_SYSTEM_NAME Windows)
+# Cached, as WIDE_ARITH_WINE is, for what else works on the build (.ci/windows).
+set(WIDE_ARITH_MINGW_TRIPLE ${WIDE_ARITH_MINGW_TRIPLE} CACHE STRING "The MinGW-w64 target triple")
 set(CMAKE_C_COMPILER ${WIDE_ARITH_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${WIDE_ARITH_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${WIDE_ARITH_MINGW_TRIPLE}-windres)

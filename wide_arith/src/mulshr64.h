@@ -22,9 +22,7 @@ namespace wide_arith::internal {
 // itself would be undefined; so s = 0 leaves the words as the moves left them.
 //
 // The moves are selects by masks, since a compiler may turn a plain select into a branch on n,
-// and everything stays in registers: words read from an array at a variable offset would go
-// through memory, where a compiler may store them together and each load then waits on that
-// store.
+// and every word stays in a register.
 
 // For 64-bit registers: the words as two 64-bit halves. The upper half comes down when n & 64;
 // then one funnel shift by n % 64.

@@ -80,9 +80,8 @@ constexpr std::uint64_t Magnitude64(std::int64_t x) noexcept {
   return (u ^ m) - m;
 }
 
-// The exact product of two magnitudes u and v, each at most 2^63. It is returned as a plain
-// value (an optional, say, kept g++ from holding the words in registers: it stored them, and the
-// reductions' 64-bit loads of two 32-bit stores then stalled on store forwarding).
+// The exact product of two magnitudes u and v, each at most 2^63, as a plain value, which the
+// compilers keep in registers for the reduction that follows.
 //
 // Schoolbook product on 32-bit digits u = [uh, ul], v = [vh, vl], after the shortcuts that need
 // fewer multiplications. Since u, v <= 2^63 the product is at most 2^126, so w3 <= 0x40000000.
