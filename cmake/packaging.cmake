@@ -12,7 +12,7 @@ Includes the wide_compare program.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_GENERATOR TGZ DEB)
-set(CPACK_SOURCE_IGNORE_FILES /build/ /\\.git/)
+set(CPACK_SOURCE_IGNORE_FILES /build/ "/[.]git/")
 
 # Debian names allow no underscore.
 set(CPACK_DEBIAN_PACKAGE_NAME wide-arith)
