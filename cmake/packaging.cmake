@@ -1,27 +1,122 @@
 # SPDX-License-Identifier: MIT
-# `cpack` in a configured build tree: wide_arith-<version>-Linux.tar.gz and a .deb of what this
-# build installs. A shared build's .deb depends on what dpkg-shlibdeps finds the library needs.
+# `cpack` in a configured build tree: wide_arith-<version>-Linux.tar.gz of everything this build
+# installs, and one Debian package for each install component: libwide-arith<major> (Runtime:
+# the shared library), libwide-arith-dev (Development) and wide-compare (Program). Configured
+# with -DCMAKE_INSTALL_PREFIX=/usr, the library goes to the multiarch folder (GNUInstallDirs).
 set(CPACK_PACKAGE_NAME wide_arith)
 set(CPACK_PACKAGE_VENDOR "the wide_arith authors")
-set(CPACK_PACKAGE_CONTACT "the wide_arith authors")
+set(CPACK_PACKAGE_CONTACT "wide_arith authors <wide-arith@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Prodquo(a, b, c) computes a*b/c and MulShr64(a, b, n) computes a*b/2^n for signed 64-bit \
-operands, with the product held exactly in 128 bits, rounded toward zero and wrapped to 64 bits. \
-Includes the wide_compare program.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_SOURCE_IGNORE_FILES /build/ "/[.]git/")
+set(CPACK_STRIP_FILES ON)
 
-# Debian names allow no underscore.
-set(CPACK_DEBIAN_PACKAGE_NAME wide-arith)
+# Debian's control files take a synopsis, then the extended description in lines of at most
+# 80 columns, an empty line between paragraphs.
+set(about "Prodquo(a, b, c) computes a*b/c and MulShr64(a, b, n) computes a*b/2^n for\n\
+signed 64-bit operands, with the product held exactly in 128 bits, rounded\n\
+toward zero and wrapped to 64 bits.")
+set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
+  "exact 64-bit multiply-divide and multiply-shift (shared library)\n${about}\n\n\
+This package holds the shared library.")
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
+  "exact 64-bit multiply-divide and multiply-shift (development files)\n${about}\n\n\
+This package holds the header, the link to the shared library, the CMake\n\
+package and the pkg-config files.")
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
+  "shows why an exact 128-bit product matters in a*b/c\n${about}\n\n\
+wide_compare computes one a*b/c in plain 64-bit arithmetic and with both\n\
+routines, and prints the three results.")
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the wide_arith authors")
-set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "wide_arith authors <wide-arith@example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/wide_arith")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The package's own shared library satisfies its program's dependency on it.
+# The program's own library is in another package of the same build: dpkg-shlibdeps finds it in
+# the build tree, and the program depends on that package's exact version.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/wide_arith)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libwide-arith${PROJECT_VERSION_MAJOR})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# ldconfig runs by dpkg's trigger, as Debian wants.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libwide-arith-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+  "libwide-arith${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME wide-compare)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
+  "libwide-arith${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
+
+# The development package holds the static library too, from a static build configured like this
+# one (with -DCMAKE_INSTALL_PREFIX=/usr): name its folder here and cpack takes its Development
+# component beside this build's components.
+set(WIDE_ARITH_PACKAGE_STATIC_BUILD "" CACHE PATH "A static build whose library the packages take")
+if(WIDE_ARITH_PACKAGE_STATIC_BUILD)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};wide_arith;ALL;/"
+    "${WIDE_ARITH_PACKAGE_STATIC_BUILD};wide_arith;ALL;/")
+endif()
+
+# What each Debian package holds in its documentation folder: the copyright in the
+# machine-readable format and a changelog; for the library, a lintian override. On by default for
+# an install into /usr, where the packages go.
+set(debian_default OFF)
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(debian_default ON)
+endif()
+option(WIDE_ARITH_DEBIAN_DOCS "Install each Debian package's copyright and changelog"
+  ${debian_default})
+if(WIDE_ARITH_DEBIAN_DOCS)
+  find_program(WIDE_ARITH_GZIP gzip REQUIRED)
+  set(deb_maintainer "${CPACK_DEBIAN_PACKAGE_MAINTAINER}")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE deb_copyright REGEX "^Copyright ")
+  string(REGEX REPLACE "^Copyright (\\(c\\) )?" "" deb_copyright "${deb_copyright}")
+  # Each line indented, each empty line a lone dot.
+  # The licence's text from "Permission" on: the title and the copyright line stand above it.
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+  string(REGEX REPLACE "^.*\n(Permission )" "\\1" license "${license}")
+  string(REPLACE "\n" ";" license_lines "${license}")
+  set(deb_license "")
+  foreach(line IN LISTS license_lines)
+    if(line STREQUAL "")
+      string(APPEND deb_license " .\n")
+    else()
+      string(APPEND deb_license " ${line}\n")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "( \\.)?\n$" "" deb_license "${deb_license}")
+  # The release date of this version in CHANGELOG.md, as the changelog's date.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release REGEX "^## ${PROJECT_VERSION} - ")
+  string(REGEX REPLACE "^.* - " "" release "${release}")
+  if(release STREQUAL "")
+    string(TIMESTAMP release "%Y-%m-%d" UTC)
+  endif()
+  execute_process(COMMAND date -u -R -d "${release}" OUTPUT_VARIABLE deb_date
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  foreach(component IN ITEMS RUNTIME DEVELOPMENT PROGRAM)
+    set(deb_package ${CPACK_DEBIAN_${component}_PACKAGE_NAME})
+    string(TOLOWER ${component} name)
+    string(SUBSTRING ${name} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${name} 1 -1 rest)
+    set(dir ${PROJECT_BINARY_DIR}/debian/${deb_package})
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${dir}/copyright @ONLY)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${dir}/changelog @ONLY)
+    execute_process(COMMAND ${WIDE_ARITH_GZIP} -9nf ${dir}/changelog COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${dir}/copyright ${dir}/changelog.gz
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${deb_package} COMPONENT ${first}${rest})
+  endforeach()
+  set(deb_package ${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides.in
+    ${PROJECT_BINARY_DIR}/debian/${deb_package}.lintian-overrides @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/debian/${deb_package}.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${deb_package}
+    COMPONENT Runtime)
+endif()
 
 include(CPack)
