@@ -135,8 +135,7 @@ int Count(const char* workload, const char* variant, const char* peer_name) {
   const bench::Peer* peers = bench::Peers(&count);
   for (const WorkloadInfo& w : kWorkloads) {
     for (int i = 0; i < count; ++i) {
-      if (std::strcmp(workload, w.name) == 0 && std::strcmp(peer_name, peers[i].name) == 0 &&
-          (w.workload == Workload::kShift || peers[i].prodquo != nullptr)) {
+      if (std::strcmp(workload, w.name) == 0 && std::strcmp(peer_name, peers[i].name) == 0) {
         const std::vector<Operands> sets = Make(w.workload, std::strcmp(variant, "positive") == 0);
         const std::uint64_t sum = CountedPass(peers[i], PassFor(w.workload, true), sets);
         (void)std::printf("%zu calls, checksum %llx\n", sets.size(),
@@ -171,9 +170,6 @@ int main(int argc, char** argv) {
       sets.push_back(Make(w.workload, positive));
       for (const bool latency : {false, true}) {
         for (int i = 0; i < count; ++i) {
-          if (w.workload != Workload::kShift && peers[i].prodquo == nullptr) {
-            continue;
-          }
           const std::string name = std::string(w.name) + (positive ? "/positive" : "/random") +
                                    (latency ? "/latency/" : "/throughput/") + peers[i].name;
           benchmark::RegisterBenchmark(name.c_str(), Run, &peers[i], PassFor(w.workload, latency),

@@ -8,7 +8,6 @@
 
 namespace bench {
 
-// A peer without a prodquo (nullptr) runs only the mulshr64 workload.
 struct Peer {
   const char* name;
   std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);

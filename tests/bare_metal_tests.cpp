@@ -87,10 +87,10 @@ int main() {
     Report(m);
   });
   std::printf(
-      "oracle: %s; %ld operand sets; seed %#llx; the library runs the forms for %u-bit "
-      "registers\n",
+      "oracle: %s; %ld operand sets; seed %#llx; the library runs the shift %s, the long "
+      "division %s\n",
       oracle::Name(), kCases, static_cast<unsigned long long>(differential::kSeed),
-      wide_arith::internal::kRegisterBits);
+      check::ShiftFormInUse(), check::DivisionFormInUse());
   std::printf(
       "stack: Prodquo %u bytes (long division), %u bytes (one-word divisor); MulShr64 %u "
       "bytes\n",

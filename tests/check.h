@@ -30,15 +30,11 @@ struct Mismatch {
 };
 
 // Which form of each step this build of the library runs.
-inline const char* FormsInUse() {
-  namespace internal = wide_arith::internal;
-  if (internal::kWideRegisters) {
-    return internal::kDivideByTrial
-               ? "the shift in 64-bit halves, the long division by trial values"
-               : "the shift in 64-bit halves, the long division in 32-bit words";
-  }
-  return internal::kDivideByTrial ? "the shift in 32-bit words, the long division by trial values"
-                                  : "the shift in 32-bit words, the long division in 32-bit words";
+inline const char* ShiftFormInUse() {
+  return wide_arith::internal::kWideRegisters ? "in 64-bit halves" : "in 32-bit words";
+}
+inline const char* DivisionFormInUse() {
+  return wide_arith::internal::kDivideByTrial ? "by trial values" : "in 32-bit words";
 }
 
 // The mismatch as one line, with the operands that reproduce it.

@@ -21,8 +21,9 @@ constexpr int kMaxReported = 10;
 
 TEST(Differential, BothRoutinesMatchTheOracle) {
   std::cout << "oracle: " << oracle::Name() << "; " << kCases << " operand sets; seed " << std::hex
-            << std::showbase << differential::kSeed << std::dec << "; the library runs "
-            << check::FormsInUse() << std::endl;
+            << std::showbase << differential::kSeed << std::dec << "; the library runs the shift "
+            << check::ShiftFormInUse() << ", the long division " << check::DivisionFormInUse()
+            << std::endl;
   (void)differential::Run(kCases, kMaxReported, [](long i, const check::Mismatch& m) {
     char line[200];
     check::Describe(m, line, sizeof line);
