@@ -39,10 +39,10 @@ using Form = std::int64_t (*)(std::int64_t a, const Factors& s);
   return internal::MulShr64With<internal::ShiftRightInWords>(a, s.b, s.n);
 }
 [[gnu::noinline]] std::int64_t DivideByTrial(std::int64_t a, const Factors& s) {
-  return internal::ProdquoWith<internal::DivideLongByTrial>(a, s.b, s.c);
+  return internal::ProdquoWith<internal::LongDivisionByTrial>(a, s.b, s.c);
 }
 [[gnu::noinline]] std::int64_t DivideInWords(std::int64_t a, const Factors& s) {
-  return internal::ProdquoWith<internal::DivideLongInWords>(a, s.b, s.c);
+  return internal::ProdquoWith<internal::LongDivisionInWords>(a, s.b, s.c);
 }
 
 struct Forms {

@@ -66,10 +66,10 @@ __attribute__((noinline)) std::int64_t BoostShift(std::int64_t a, std::int64_t b
 // The workloads never divide by zero.
 namespace internal = wide_arith::internal;
 __attribute__((noinline)) std::int64_t Prodquo64(std::int64_t a, std::int64_t b, std::int64_t c) {
-  return internal::ProdquoWith<internal::DivideLongByTrial>(a, b, c);
+  return internal::ProdquoWith<internal::LongDivisionByTrial>(a, b, c);
 }
 __attribute__((noinline)) std::int64_t Prodquo32(std::int64_t a, std::int64_t b, std::int64_t c) {
-  return internal::ProdquoWith<internal::DivideLongInWords>(a, b, c);
+  return internal::ProdquoWith<internal::LongDivisionInWords>(a, b, c);
 }
 __attribute__((noinline)) std::int64_t Shift64(std::int64_t a, std::int64_t b, std::uint8_t n) {
   return internal::MulShr64With<internal::ShiftRightInHalves>(a, b, n);

@@ -26,26 +26,41 @@ struct Mismatch {
   std::int64_t last;  // c, or n
   std::int64_t got;
   std::int64_t want;
-  bool returned;  // a zero divisor that returned instead of throwing
+  bool returned;                   // a zero divisor that returned instead of throwing
+  const char* rounding = nullptr;  // the mode, for a rounding form
 };
+
+// The modes by name, in the order of wide_arith::Rounding.
+inline const char* RoundingName(wide_arith::Rounding r) {
+  static const char* const kNames[] = {"toward zero",     "away from zero", "toward negative",
+                                       "toward positive", "ties to even",   "ties to away"};
+  const auto i = static_cast<unsigned>(r);
+  return i < sizeof kNames / sizeof kNames[0] ? kNames[i] : "not a rounding";
+}
 
 // Which form of each step this build of the library runs.
 inline const char* ShiftFormInUse() {
   return wide_arith::internal::kWideRegisters ? "in 64-bit halves" : "in 32-bit words";
 }
 inline const char* DivisionFormInUse() {
-  return wide_arith::internal::kDivideByTrial ? "by trial values" : "in 32-bit words";
+  return wide_arith::internal::kLongDivision == wide_arith::internal::LongDivisionByTrial
+             ? "by trial values"
+             : "in 32-bit words";
 }
 
 // The mismatch as one line, with the operands that reproduce it.
 inline void Describe(const Mismatch& m, char* line, std::size_t size) {
   const auto hex = [](std::int64_t x) { return static_cast<unsigned long long>(x); };
+  char mode[32] = "";
+  if (m.rounding != nullptr) {
+    (void)std::snprintf(mode, sizeof mode, ", %s", m.rounding);
+  }
   if (m.returned) {
-    (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx) returned for a zero divisor",
-                        m.routine, hex(m.a), hex(m.b), hex(m.last));
+    (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx%s) returned for a zero divisor",
+                        m.routine, hex(m.a), hex(m.b), hex(m.last), mode);
   } else {
-    (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx) gave %#llx, want %#llx", m.routine,
-                        hex(m.a), hex(m.b), hex(m.last), hex(m.got), hex(m.want));
+    (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx%s) gave %#llx, want %#llx", m.routine,
+                        hex(m.a), hex(m.b), hex(m.last), mode, hex(m.got), hex(m.want));
   }
 }
 
@@ -67,9 +82,9 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
     const std::int64_t want = oracle::Prodquo(a, b, c);
     compare("Prodquo", c, wide_arith::Prodquo(a, b, c), want);
     compare("Prodquo, long division by trial values,", c,
-            internal::ProdquoWith<internal::DivideLongByTrial>(a, b, c), want);
+            internal::ProdquoWith<internal::LongDivisionByTrial>(a, b, c), want);
     compare("Prodquo, long division in 32-bit words,", c,
-            internal::ProdquoWith<internal::DivideLongInWords>(a, b, c), want);
+            internal::ProdquoWith<internal::LongDivisionInWords>(a, b, c), want);
   } else {
 #if defined(__cpp_exceptions)
     try {
@@ -87,6 +102,88 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
           internal::MulShr64With<internal::ShiftRightInHalves>(a, b, n), want);
   compare("MulShr64, shift in 32-bit words,", n,
           internal::MulShr64With<internal::ShiftRightInWords>(a, b, n), want);
+  return found;
+}
+
+// Every rounding form of both routines in one mode, and each form of each step through the
+// internal frame, against the oracle's exact rounding: the wrapped value, the overflow flag, the
+// clamped value and the remainder. A zero divisor must throw from every Prodquo form where
+// exceptions are on. Calls report(const Mismatch&) for each difference; returns how many.
+template <typename Report>
+int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
+              wide_arith::Rounding mode, Report&& report) {
+  namespace internal = wide_arith::internal;
+  const char* const name = RoundingName(mode);
+  int found = 0;
+  const auto compare = [&](const char* routine, std::int64_t last, std::int64_t got,
+                           std::int64_t want) {
+    if (got != want) {
+      report(Mismatch{routine, a, b, last, got, want, false, name});
+      ++found;
+    }
+  };
+  if (c != 0) {
+    const oracle::Exact e = oracle::ProdquoExact(a, b, c, mode);
+    const std::int64_t wrapped = oracle::Wrapped(e);
+    const std::int64_t overflows = oracle::Overflows(e) ? 1 : 0;
+    compare("Prodquo", c, wide_arith::Prodquo(a, b, c, mode), wrapped);
+    std::int64_t checked = 0;
+    const bool overflow = wide_arith::CheckedProdquo(&checked, a, b, c, mode);
+    compare("CheckedProdquo", c, checked, wrapped);
+    compare("CheckedProdquo's overflow", c, overflow ? 1 : 0, overflows);
+    compare("SaturatingProdquo", c, wide_arith::SaturatingProdquo(a, b, c, mode),
+            oracle::Saturated(e));
+    const wide_arith::QuotientRemainder qr = wide_arith::ProdquoWithRemainder(a, b, c, mode);
+    compare("ProdquoWithRemainder's quotient", c, qr.quotient, wrapped);
+    compare("ProdquoWithRemainder's remainder", c, qr.remainder, e.remainder);
+    const auto by_trial =
+        internal::ProdquoWithRemainderWith<internal::LongDivisionByTrial>(a, b, c, mode);
+    const auto in_words =
+        internal::ProdquoWithRemainderWith<internal::LongDivisionInWords>(a, b, c, mode);
+    compare("Prodquo, long division by trial values,", c, by_trial.quotient.value, wrapped);
+    compare("Prodquo's overflow, long division by trial values,", c,
+            by_trial.quotient.overflow ? 1 : 0, overflows);
+    compare("Prodquo's remainder, long division by trial values,", c, by_trial.remainder,
+            e.remainder);
+    compare("Prodquo, long division in 32-bit words,", c, in_words.quotient.value, wrapped);
+    compare("Prodquo's overflow, long division in 32-bit words,", c,
+            in_words.quotient.overflow ? 1 : 0, overflows);
+    compare("Prodquo's remainder, long division in 32-bit words,", c, in_words.remainder,
+            e.remainder);
+  } else {
+#if defined(__cpp_exceptions)
+    const auto throws = [&](const char* routine, auto call) {
+      try {
+        call();
+        report(Mismatch{routine, a, b, c, 0, 0, true, name});
+        ++found;
+      } catch (const std::domain_error&) {
+        // the contract: a zero divisor throws
+      }
+    };
+    std::int64_t unused = 0;
+    throws("Prodquo", [&] { (void)wide_arith::Prodquo(a, b, c, mode); });
+    throws("CheckedProdquo", [&] { (void)wide_arith::CheckedProdquo(&unused, a, b, c, mode); });
+    throws("SaturatingProdquo", [&] { (void)wide_arith::SaturatingProdquo(a, b, c, mode); });
+    throws("ProdquoWithRemainder", [&] { (void)wide_arith::ProdquoWithRemainder(a, b, c, mode); });
+#endif
+  }
+  const oracle::Exact e = oracle::MulShr64Exact(a, b, n, mode);
+  const std::int64_t wrapped = oracle::Wrapped(e);
+  const std::int64_t overflows = oracle::Overflows(e) ? 1 : 0;
+  compare("MulShr64", n, wide_arith::MulShr64(a, b, n, mode), wrapped);
+  std::int64_t checked = 0;
+  const bool overflow = wide_arith::CheckedMulShr64(&checked, a, b, n, mode);
+  compare("CheckedMulShr64", n, checked, wrapped);
+  compare("CheckedMulShr64's overflow", n, overflow ? 1 : 0, overflows);
+  compare("SaturatingMulShr64", n, wide_arith::SaturatingMulShr64(a, b, n, mode),
+          oracle::Saturated(e));
+  const auto in_halves = internal::MulShr64RoundedWith<internal::ShiftRightInHalves>(a, b, n, mode);
+  const auto in_words = internal::MulShr64RoundedWith<internal::ShiftRightInWords>(a, b, n, mode);
+  compare("MulShr64, shift in 64-bit halves,", n, in_halves.value, wrapped);
+  compare("MulShr64's overflow, shift in 64-bit halves,", n, in_halves.overflow ? 1 : 0, overflows);
+  compare("MulShr64, shift in 32-bit words,", n, in_words.value, wrapped);
+  compare("MulShr64's overflow, shift in 32-bit words,", n, in_words.overflow ? 1 : 0, overflows);
   return found;
 }
 

@@ -58,24 +58,80 @@ class Operands {
     return testing_bits::I64(((pick >> 32) & 1) != 0 ? 0 - m : m);
   }
 
+  // Operands made so that rounding has work at an edge: a·b/c or a·b/2^n exactly halfway between
+  // two whole numbers (a tie), or a quotient within a few units of ±2^63 or ±2^64, where rounding
+  // can carry it out of int64_t. `kind` picks which.
+  struct Set {
+    std::int64_t a, b, c;
+    std::uint8_t n;
+  };
+  Set Made(unsigned kind) {
+    const auto sign = [this](std::uint64_t m) {
+      return testing_bits::I64((rng_() & 1) != 0 ? 0 - m : m);
+    };
+    const auto odd = [this](unsigned bits) { return (rng_() >> (64 - bits)) | 1; };
+    switch (kind % 4) {
+      case 0: {  // a·b/c = t·b/2 with t·b odd, c = 2k of 2 to 63 bits: word and long divisions
+        const unsigned k_bits = 1 + static_cast<unsigned>(rng_() % 62);
+        const std::uint64_t k = (rng_() >> (64 - k_bits)) | (std::uint64_t{1} << (k_bits - 1));
+        const std::uint64_t t = odd(63 - k_bits);
+        return Set{sign(k * t), sign(odd(63)), sign(2 * k), 0};
+      }
+      case 1: {  // a·b = odd·2^(n-1): the half bit alone
+        const unsigned i = static_cast<unsigned>(rng_() % 63);
+        const unsigned j = static_cast<unsigned>(rng_() % 63);
+        const std::uint64_t a = odd(63 - i) << i;
+        const std::uint64_t b = odd(63 - j) << j;
+        return Set{sign(a), sign(b), sign(odd(40)), static_cast<std::uint8_t>(i + j + 1)};
+      }
+      case 2: {  // a·(c + δ)/c = a + a·δ/c, with |a| near 2^63 and δ small: near ±2^63
+        static constexpr std::uint64_t kNear[] = {0x7FFFFFFFFFFFFFFF, 0x8000000000000000,
+                                                  0x7FFFFFFFFFFFFFFE, 0xFFFFFFFF};
+        const std::uint64_t c = (rng_() >> (1 + rng_() % 62)) | 2;
+        const std::uint64_t delta = rng_() % 5;
+        const std::uint64_t b = c + delta - 2 > 0x7FFFFFFFFFFFFFFF ? c : c + delta - 2;
+        const std::uint64_t a = kNear[rng_() % 4];
+        return Set{sign(a), sign(b), sign(c), static_cast<std::uint8_t>(rng_() % 64)};
+      }
+      default: {  // a·b/2^n near ±2^63 and ±2^64: b = 2^n ± small, n up to 62
+        const unsigned n = static_cast<unsigned>(rng_() % 63);
+        const std::uint64_t b = (std::uint64_t{1} << n) + rng_() % 5 - 2;
+        const std::uint64_t a = (rng_() & 1) != 0 ? 0x7FFFFFFFFFFFFFFF : 0x8000000000000000;
+        return Set{sign(a), sign(b == 0 ? 1 : b), sign(2 * b + 1 - (rng_() & 2)),
+                   static_cast<std::uint8_t>(n + (rng_() & 1))};
+      }
+    }
+  }
+
  private:
   std::mt19937_64 rng_;
 };
 
-// Runs the first `cases` operand sets, every count from 0 to 255 equally often, and calls
-// report(case number, const check::Mismatch&) for each result that differs, until `most` have.
-// Returns how many differed.
+// The calls one operand set gets: both plain routines and their forms, then the rounding forms
+// of both in one mode, the mode going round all six.
+inline wide_arith::Rounding ModeOf(long i) {
+  return static_cast<wide_arith::Rounding>((i / 7) % 6);
+}
+
+// Runs the first `cases` operand sets, every count from 0 to 255 equally often among the random
+// ones, one in eight made at a rounding edge, through check.h, and calls report(case number, const
+// check::Mismatch&) for each result that differs, until `most` have. Returns how many differed.
 template <typename Report>
 int Run(long cases, int most, Report&& report) {
   Operands operands(kSeed);
   int found = 0;
   for (long i = 0; i < cases && found < most; ++i) {
-    const std::int64_t a = operands.Next();
-    const std::int64_t b = operands.Next();
-    const std::int64_t c = operands.Next();
-    const auto n = static_cast<std::uint8_t>(i % 256);
-    found +=
-        check::BothRoutines(a, b, c, n, [&report, i](const check::Mismatch& m) { report(i, m); });
+    Operands::Set s{0, 0, 0, static_cast<std::uint8_t>(i % 256)};
+    if (i % 8 == 7) {
+      s = operands.Made(static_cast<unsigned>(i / 8));
+    } else {
+      s.a = operands.Next();
+      s.b = operands.Next();
+      s.c = operands.Next();
+    }
+    const auto each = [&report, i](const check::Mismatch& m) { report(i, m); };
+    found += check::BothRoutines(s.a, s.b, s.c, s.n, each);
+    found += check::EveryForm(s.a, s.b, s.c, s.n, ModeOf(i), each);
   }
   return found;
 }

@@ -23,6 +23,7 @@ TEST(Differential, BothRoutinesMatchTheOracle) {
   std::cout << "oracle: " << oracle::Name() << "; " << kCases << " operand sets; seed " << std::hex
             << std::showbase << differential::kSeed << std::dec << "; the library runs the shift "
             << check::ShiftFormInUse() << ", the long division " << check::DivisionFormInUse()
+            << "; each set through both routines and, in one rounding mode, every rounding form"
             << std::endl;
   (void)differential::Run(kCases, kMaxReported, [](long i, const check::Mismatch& m) {
     char line[200];
@@ -49,5 +50,34 @@ TEST(Differential, TwoHalvesReferenceMatchesTheOracle) {
         << ")";
   }
 }
+
+#if !defined(WIDE_ARITH_ORACLE_TWO_HALVES)
+// The same for the rounding forms' reference, on random and made operand sets, every mode.
+TEST(Differential, TwoHalvesRoundingMatchesTheOracle) {
+  using oracle::halves::Wide;
+  const auto same = [](const oracle::Exact& x, const oracle::Exact& y) {
+    return x.negative == y.negative && x.hi == y.hi && x.lo == y.lo && x.remainder == y.remainder;
+  };
+  differential::Operands operands(differential::kSeed ^ 2);
+  for (long i = 0; i < 20000; ++i) {
+    differential::Operands::Set s{operands.Next(), operands.Next(), operands.Next(),
+                                  static_cast<std::uint8_t>(i % 256)};
+    if (i % 2 == 1) {
+      s = operands.Made(static_cast<unsigned>(i / 2));
+    }
+    const auto mode = static_cast<wide_arith::Rounding>(i % 6);
+    if (s.c != 0) {
+      ASSERT_TRUE(same(oracle::ProdquoExact<Wide>(s.a, s.b, s.c, mode),
+                       oracle::ProdquoExact(s.a, s.b, s.c, mode)))
+          << std::hex << std::showbase << "Prodquo(" << s.a << ", " << s.b << ", " << s.c << ", "
+          << check::RoundingName(mode) << ")";
+    }
+    ASSERT_TRUE(same(oracle::MulShr64Exact<Wide>(s.a, s.b, s.n, mode),
+                     oracle::MulShr64Exact(s.a, s.b, s.n, mode)))
+        << std::hex << std::showbase << "MulShr64(" << s.a << ", " << s.b << ", " << std::dec
+        << unsigned{s.n} << ", " << check::RoundingName(mode) << ")";
+  }
+}
+#endif
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "bits.h"
+#include "wide_arith/wide_arith.h"  // Rounding
 
 #if defined(__SIZEOF_INT128__)
 #define WIDE_ARITH_ORACLE_NAME "unsigned __int128"
@@ -82,6 +83,74 @@ inline std::int64_t Signed(std::uint64_t low, bool negative) {
   return testing_bits::I64(negative ? 0 - low : low);
 }
 
+// The same values as a type with operators, for the rounding oracle below; each operator is the
+// plainest loop or carry that gives it.
+struct Wide {
+  Uint128 v;
+  Wide() : v{0, 0} {}
+  Wide(std::uint64_t x) : v{0, x} {}  // NOLINT(google-explicit-constructor): as the native types
+  Wide(std::uint64_t hi, std::uint64_t lo) : v{hi, lo} {}
+};
+inline bool operator==(const Wide& x, const Wide& y) {
+  return x.v.hi == y.v.hi && x.v.lo == y.v.lo;
+}
+inline bool operator!=(const Wide& x, const Wide& y) { return !(x == y); }
+inline bool operator<(const Wide& x, const Wide& y) {
+  return x.v.hi != y.v.hi ? x.v.hi < y.v.hi : x.v.lo < y.v.lo;
+}
+inline bool operator>(const Wide& x, const Wide& y) { return y < x; }
+inline Wide operator+(const Wide& x, const Wide& y) {
+  const std::uint64_t lo = x.v.lo + y.v.lo;
+  return Wide(x.v.hi + y.v.hi + (lo < x.v.lo ? 1 : 0), lo);
+}
+inline Wide operator-(const Wide& x, const Wide& y) {
+  return Wide(x.v.hi - y.v.hi - (x.v.lo < y.v.lo ? 1 : 0), x.v.lo - y.v.lo);
+}
+inline Wide operator<<(const Wide& x, unsigned n) {
+  Wide r = x;
+  for (unsigned i = 0; i < n; ++i) {
+    r = Wide((r.v.hi << 1) | (r.v.lo >> 63), r.v.lo << 1);
+  }
+  return r;
+}
+inline Wide operator>>(const Wide& x, unsigned n) {
+  Wide r = x;
+  for (unsigned i = 0; i < n; ++i) {
+    r = Wide(r.v.hi >> 1, (r.v.lo >> 1) | (r.v.hi << 63));
+  }
+  return r;
+}
+inline Wide operator*(const Wide& x, std::uint64_t y) {  // x < 2^64 here
+  const Uint128 p = Product(x.v.lo, y);
+  return Wide(p.hi, p.lo);
+}
+// Shift and subtract, one quotient bit a step.
+inline void DivMod(const Wide& x, const Wide& d, Wide& q, Wide& r) {
+  q = Wide();
+  r = Wide();
+  for (int i = 127; i >= 0; --i) {
+    const std::uint64_t bit = i >= 64 ? (x.v.hi >> (i - 64)) & 1 : (x.v.lo >> i) & 1;
+    r = (r << 1) + Wide(bit);
+    q = q << 1;
+    if (!(r < d)) {
+      r = r - d;
+      q = q + Wide(1);
+    }
+  }
+}
+inline Wide operator/(const Wide& x, const Wide& d) {
+  Wide q, r;
+  DivMod(x, d, q, r);
+  return q;
+}
+inline Wide operator%(const Wide& x, const Wide& d) {
+  Wide q, r;
+  DivMod(x, d, q, r);
+  return r;
+}
+inline std::uint64_t Low64(const Wide& x) { return x.v.lo; }
+inline std::uint64_t High64(const Wide& x) { return x.v.hi; }
+
 // c must not be zero.
 inline std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c) {
   return Signed(QuotientLow64(Product(Abs(a), Abs(b)), Abs(c)), ((a < 0) != (b < 0)) != (c < 0));
@@ -105,11 +174,13 @@ using halves::Prodquo;
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Uint128;
 inline std::uint64_t Low64(Uint128 x) { return static_cast<std::uint64_t>(x); }
+inline std::uint64_t High64(Uint128 x) { return static_cast<std::uint64_t>(x >> 64); }
 #else
 using Uint128 = boost::multiprecision::uint128_t;
 inline std::uint64_t Low64(const Uint128& x) {
   return static_cast<std::uint64_t>(x & Uint128(UINT64_MAX));
 }
+inline std::uint64_t High64(const Uint128& x) { return Low64(x >> 64); }
 #endif
 
 inline const char* Name() { return WIDE_ARITH_ORACLE_NAME; }
@@ -137,6 +208,93 @@ inline std::int64_t MulShr64(std::int64_t a, std::int64_t b, unsigned n) {
   return Signed(q, (a < 0) != (b < 0));
 }
 #endif
+
+// The rounding forms, from their contract: the exact quotient x = P / D of the magnitudes, with
+// P = |a·b| and D = |c| or 2^n, as a whole part Q and a remainder R, rounded by the mode's rule on
+// the signed value, then wrapped, checked or clamped.
+#if defined(WIDE_ARITH_ORACLE_TWO_HALVES)
+using Wide = halves::Wide;
+#else
+using Wide = Uint128;
+#endif
+
+// The rounded quotient exactly: its sign and magnitude (up to 2^126 + 1), and for Prodquo the
+// remainder a·b - q·c.
+struct Exact {
+  bool negative;
+  std::uint64_t hi, lo;  // the magnitude
+  std::int64_t remainder;
+};
+
+// Whether x = Q + R/D, 0 <= R < D, rounds to Q + 1 (its magnitude going up), for a value of the
+// given sign.
+template <typename W>
+bool MagnitudeUp(wide_arith::Rounding mode, bool negative, const W& q, const W& r, const W& d) {
+  const bool exact = r == W(0);
+  const W rest = d - r;  // the distance up to Q + 1
+  switch (mode) {
+    case wide_arith::Rounding::kTowardZero:
+      return false;
+    case wide_arith::Rounding::kAwayFromZero:
+      return !exact;
+    case wide_arith::Rounding::kTowardNegative:  // -x rounded up is a larger magnitude
+      return !exact && negative;
+    case wide_arith::Rounding::kTowardPositive:
+      return !exact && !negative;
+    case wide_arith::Rounding::kTiesToEven:
+      return r > rest || (r == rest && (Low64(q) & 1) != 0);
+    case wide_arith::Rounding::kTiesToAway:
+      return !exact && !(r < rest);
+  }
+  return false;
+}
+
+template <typename W>
+Exact Rounded(const W& p, const W& d, bool negative, wide_arith::Rounding mode,
+              bool product_negative) {
+  const W q = p / d;
+  const W r = p % d;
+  const bool up = MagnitudeUp(mode, negative, q, r, d);
+  const W m = up ? q + W(1) : q;
+  // P - M·D: R, or R - D when the magnitude went up; only Prodquo's, where D < 2^64, is kept
+  const std::uint64_t left = up ? Low64(r) - Low64(d) : Low64(r);
+  const std::int64_t remainder = testing_bits::I64(product_negative ? 0 - left : left);
+  return Exact{negative && m != W(0), High64(m), Low64(m), remainder};
+}
+
+// c must not be zero. W is the 128-bit type to compute in: this target's, or the two halves.
+template <typename W = Wide>
+Exact ProdquoExact(std::int64_t a, std::int64_t b, std::int64_t c, wide_arith::Rounding mode) {
+  const bool product_negative = (a < 0) != (b < 0);
+  return Rounded(W(Abs(a)) * Abs(b), W(Abs(c)), product_negative != (c < 0), mode,
+                 product_negative);
+}
+
+template <typename W = Wide>
+Exact MulShr64Exact(std::int64_t a, std::int64_t b, unsigned n, wide_arith::Rounding mode) {
+  const bool negative = (a < 0) != (b < 0);
+  const W p = W(Abs(a)) * Abs(b);
+  if (n >= 128) {
+    // 2^n does not fit, but P <= 2^126 < 2^n / 2: the quotient is 0 and below one half; scaling
+    // P and D down to P = 1, D = 4 keeps every rounding.
+    return Rounded(p == W(0) ? W(0) : W(1), W(4), negative, mode, negative);
+  }
+  return Rounded(p, W(1) << n, negative, mode, negative);
+}
+
+// What the three kinds of form return for it.
+inline std::int64_t Wrapped(const Exact& e) {
+  return testing_bits::I64(e.negative ? 0 - e.lo : e.lo);
+}
+inline bool Overflows(const Exact& e) {
+  return e.hi != 0 || e.lo > static_cast<std::uint64_t>(INT64_MAX) + (e.negative ? 1 : 0);
+}
+inline std::int64_t Saturated(const Exact& e) {
+  if (!Overflows(e)) {
+    return Wrapped(e);
+  }
+  return e.negative ? INT64_MIN : INT64_MAX;
+}
 
 }  // namespace oracle
 

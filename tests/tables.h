@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The edge cases of both routines, as bit patterns, shared by the hosted tests and the bare-metal
-// runner. Each row is also run with its factors swapped.
+// The edge cases of both routines, as bit patterns, and of their rounding forms, shared by the
+// hosted tests and the bare-metal runner. Each row is also run with its factors swapped.
 #ifndef WIDE_ARITH_TESTS_TABLES_H_
 #define WIDE_ARITH_TESTS_TABLES_H_
 
@@ -9,6 +9,7 @@
 
 #include "bits.h"
 #include "check.h"
+#include "rounding_rows.h"
 #include "wide_arith/wide_arith.h"
 
 namespace tables {
@@ -149,9 +150,56 @@ int CheckMulShr64(Report&& report) {
       report);
 }
 
-// The number of calls that CheckProdquo and CheckMulShr64 make together.
-inline constexpr long kCalls = 2 * static_cast<long>(sizeof kProdquo / sizeof kProdquo[0] +
-                                                     sizeof kMulShr64 / sizeof kMulShr64[0]);
+// The rounding forms' rows (rounding_rows.h, which the library checks at compile time) through
+// the public routines, in every mode, each also with its factors swapped.
+template <typename Call, std::size_t kRows, typename Report>
+int CheckRoundingRows(const wide_arith::internal::RoundingRow (&rows)[kRows], const char* routine,
+                      Call&& call, Report&& report) {
+  int found = 0;
+  for (const auto& t : rows) {
+    for (int i = 0; i < wide_arith::internal::kRoundings; ++i) {
+      const auto mode = static_cast<wide_arith::Rounding>(i);
+      for (const bool swap : {false, true}) {
+        const std::int64_t a = swap ? t.b : t.a;
+        const std::int64_t b = swap ? t.a : t.b;
+        const std::int64_t got = call(a, b, t.last, mode);
+        if (got != t.want[i]) {
+          report(check::Mismatch{routine, a, b, t.last, got, t.want[i], false,
+                                 check::RoundingName(mode)});
+          ++found;
+        }
+      }
+    }
+  }
+  return found;
+}
+
+template <typename Report>
+int CheckRounding(Report&& report) {
+  namespace internal = wide_arith::internal;
+  return CheckRoundingRows(
+             internal::kProdquoRoundingRows, "Prodquo",
+             [](std::int64_t a, std::int64_t b, std::int64_t c, wide_arith::Rounding mode) {
+               return wide_arith::Prodquo(a, b, c, mode);
+             },
+             report) +
+         CheckRoundingRows(
+             internal::kMulShr64RoundingRows, "MulShr64",
+             [](std::int64_t a, std::int64_t b, std::int64_t n, wide_arith::Rounding mode) {
+               return wide_arith::MulShr64(a, b, static_cast<std::uint8_t>(n), mode);
+             },
+             report);
+}
+
+// The number of calls that CheckProdquo, CheckMulShr64 and CheckRounding make together.
+inline constexpr long kCalls =
+    2 * static_cast<long>(sizeof kProdquo / sizeof kProdquo[0] +
+                          sizeof kMulShr64 / sizeof kMulShr64[0]) +
+    2 * wide_arith::internal::kRoundings *
+        static_cast<long>(sizeof wide_arith::internal::kProdquoRoundingRows /
+                              sizeof wide_arith::internal::kProdquoRoundingRows[0] +
+                          sizeof wide_arith::internal::kMulShr64RoundingRows /
+                              sizeof wide_arith::internal::kMulShr64RoundingRows[0]);
 
 }  // namespace tables
 

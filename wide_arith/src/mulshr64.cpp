@@ -15,7 +15,7 @@ using internal::ShiftRightInWords;
 using internal::Wide128;
 
 constexpr std::int64_t MulShr64Of(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept {
-  return internal::MulShr64With<internal::ShiftRightWide>(a, b, n);
+  return internal::MulShr64With<internal::kShiftRight>(a, b, n);
 }
 
 // Compile-time rows, for both forms of the shift on every target: the compiler evaluates each

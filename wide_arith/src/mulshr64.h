@@ -2,8 +2,8 @@
 // Internal to wide_arith: not part of the public interface, never installed.
 //
 // MulShr64's reduction, the shift of the 128-bit product right by n bits, in its two forms, and
-// the routine over either of them. The library runs the form that register_width.h picks; the
-// tests call both, so a fault in either fails on every host.
+// the routine and its rounding forms over either of them. The library runs the form that
+// register_width.h picks; the tests call both, so a fault in either fails on every host.
 #ifndef WIDE_ARITH_SRC_MULSHR64_H_
 #define WIDE_ARITH_SRC_MULSHR64_H_
 
@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "register_width.h"
+#include "rounding.h"
 #include "wide128.h"
 
 namespace wide_arith::internal {
@@ -59,28 +60,87 @@ constexpr std::uint64_t ShiftRightInWords(const Wide128& p, unsigned n) noexcept
   return Join64(funnel(m1, m2), funnel(m0, m1));
 }
 
-// The form this target runs.
-constexpr std::uint64_t ShiftRightWide(const Wide128& p, unsigned n) noexcept {
-  if constexpr (kWideRegisters) {
-    return ShiftRightInHalves(p, n);
-  } else {
-    return ShiftRightInWords(p, n);
-  }
+// A form of the shift, and the one this target runs.
+using ShiftForm = std::uint64_t (*)(const Wide128&, unsigned) noexcept;
+inline constexpr ShiftForm kShiftRight = kWideRegisters ? ShiftRightInHalves : ShiftRightInWords;
+
+// What p >> n cuts off, p mod 2^n, against one half (2^(n - 1)), for 0 <= n <= 127: bit n - 1 of
+// p says whether it is at least one half, and the bits below that whether it is more. With
+// k = n - 1, both lie in the half of p that holds bit k, and the bits below k in that half are
+// (x << 1) << (63 - k % 64), as in the shift above. For n = 0 nothing is cut off; k wraps to
+// 2^32 - 1, whose bit is bit 127 of p, always 0 since p <= 2^126, and the bits below are masked.
+constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
+  assert(n < 128);
+  const std::uint64_t low = Join64(p.w1, p.w0);
+  const std::uint64_t high = Join64(p.w3, p.w2);
+  const unsigned k = n - 1;
+  const std::uint64_t in_high = 0 - static_cast<std::uint64_t>((k >> 6) & 1U);
+  const std::uint64_t x = low ^ ((low ^ high) & in_high);
+  const unsigned s = k % 64;
+  const auto half = static_cast<unsigned>((x >> s) & 1);
+  const bool below = (((x << 1) << (63 - s)) | (low & in_high)) != 0 && n != 0;
+  return static_cast<Fraction>(2 * half + static_cast<unsigned>(below));
 }
 
-// MulShr64 with the given form of the shift, named at compile time so that it is inlined.
-using ShiftForm = std::uint64_t (*)(const Wide128&, unsigned) noexcept;
-template <ShiftForm kShift>
-WIDE_ARITH_INLINE constexpr std::int64_t MulShr64With(std::int64_t a, std::int64_t b,
-                                                      std::uint8_t n) noexcept {
+// p >> n for 0 <= n <= 127 with the given form of the shift; with what rounding needs of it where
+// kExactly asks. ⌊p / 2^n⌋ >= 2^64 only where n < 64 leaves bits of p's high half above the low 64.
+template <ShiftForm kShift, bool kExactly>
+constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
+  const std::uint64_t low = kShift(p, n);
+  if constexpr (!kExactly) {
+    return Truncated{low, false, kNothing, 0};
+  }
+  const std::uint64_t high = Join64(p.w3, p.w2);
+  return Truncated{low, n < 64 && (high >> (n % 64)) != 0, ShiftFraction(p, n), 0};
+}
+
+// MulShr64 with the given form of the shift, named at compile time so that it is inlined: the
+// sign, the magnitudes, the count guard, the product and its shift, then finish(negative,
+// truncated quotient of the magnitudes), negative being all ones for a negative quotient.
+template <ShiftForm kShift, bool kExactly, typename Finish>
+WIDE_ARITH_INLINE constexpr auto MulShr64Then(std::int64_t a, std::int64_t b, std::uint8_t n,
+                                              Finish finish) noexcept {
   const std::uint32_t negative = SignMask(a, b);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);
-  // The product is below 2^128, so a count of 128 or more leaves nothing of it.
+  // The product is below 2^128, so a count of 128 or more leaves nothing of it. The product is
+  // at most 2^126, so what it cuts off is below one quarter, and nothing only for a zero product.
   if (n >= 128) {
-    return 0;
+    using Result = decltype(finish(negative, Truncated{}));
+    if constexpr (!kExactly) {
+      return Result{};
+    } else {
+      const bool cut = abs_a != 0 && abs_b != 0;
+      return finish(negative, Truncated{0, false, cut ? kBelowHalf : kNothing, 0});
+    }
   }
-  return ReduceProduct(negative, abs_a, abs_b, [n](const Wide128& p) { return kShift(p, n); });
+  return ReduceProduct(
+      abs_a, abs_b,
+      [n](const Wide128& p)
+          WIDE_ARITH_INLINE_LAMBDA { return ShiftTruncated<kShift, kExactly>(p, n); },
+      [negative, finish](const Truncated& t)
+          WIDE_ARITH_INLINE_LAMBDA { return finish(negative, t); });
+}
+
+// MulShr64, rounded toward zero, with the given form of the shift.
+template <ShiftForm kShift>
+WIDE_ARITH_INLINE constexpr std::int64_t MulShr64With(std::int64_t a, std::int64_t b,
+                                                      std::uint8_t n) noexcept {
+  return MulShr64Then<kShift, false>(
+      a, b, n, [](std::uint32_t negative, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
+        return SignedLow64(t.low, negative);
+      });
+}
+
+// MulShr64, rounded as asked, with the given form of the shift.
+template <ShiftForm kShift>
+WIDE_ARITH_INLINE constexpr Rounded MulShr64RoundedWith(std::int64_t a, std::int64_t b,
+                                                        std::uint8_t n,
+                                                        Rounding rounding) noexcept {
+  return MulShr64Then<kShift, true>(
+      a, b, n, [rounding](std::uint32_t negative, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
+        return Round(t, negative, rounding);
+      });
 }
 
 }  // namespace wide_arith::internal

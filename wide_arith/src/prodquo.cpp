@@ -3,54 +3,24 @@
 #include "prodquo.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
 
 #include "wide128.h"
 #include "wide_arith/wide_arith.h"
+#include "zero_divisor.h"
 
 namespace wide_arith {
 namespace {
 
-using internal::DivideLongByTrial;
-using internal::DivideLongInWords;
+using internal::LongDivisionByTrial;
+using internal::LongDivisionInWords;
 using internal::Wide128;
-
-// A zero divisor has no quotient to return. Where exceptions are on it throws; where the library
-// is compiled without them it ends the program: by default it says so on standard error first;
-// built with WIDE_ARITH_ZERO_DIVISOR_ABORT it calls std::abort() alone, and with
-// WIDE_ARITH_ZERO_DIVISOR_TRAP it executes a trap instruction, as a native division by zero does
-// on many targets. Neither of those needs stdio, which on a microcontroller is most of a small
-// program's flash.
-//
-// Kept out of line and cold, so that none of its set-up reaches the path of a valid call: inlined,
-// the throw's calls through the PLT would make 32-bit x86 position-independent code load the GOT
-// pointer on every call of Prodquo.
-#if defined(__GNUC__)
-[[noreturn, gnu::noinline, gnu::cold]]
-#else
-[[noreturn]]
-#endif
-void ReportZeroDivisor() {
-#if defined(__cpp_exceptions) || defined(_CPPUNWIND)
-  throw std::domain_error("wide_arith::Prodquo: zero divisor");
-#elif defined(WIDE_ARITH_ZERO_DIVISOR_TRAP) && defined(__GNUC__)
-  __builtin_trap();
-#elif defined(WIDE_ARITH_ZERO_DIVISOR_ABORT) || defined(WIDE_ARITH_ZERO_DIVISOR_TRAP)
-  std::abort();
-#else
-  (void)std::fputs("wide_arith::Prodquo: zero divisor\n", stderr);
-  std::abort();
-#endif
-}
 
 constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c) {
   // Before the product, so that a zero divisor is caught even when b is zero.
   if (c == 0) {
-    ReportZeroDivisor();
+    internal::ReportZeroDivisor();
   }
-  return internal::ProdquoWith<internal::DivideLong>(a, b, c);
+  return internal::ProdquoWith<internal::kLongDivision>(a, b, c);
 }
 
 // Compile-time rows, for both forms of the long division on every target: the compiler evaluates
@@ -58,8 +28,8 @@ constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c)
 // the program's product 0x5555555555555556 · 0x5555555555555555; M = (2^63 - 1)^2; T = 2^126, the
 // largest product.
 constexpr bool BothDivisions(const Wide128& p, std::uint64_t d, std::uint64_t want) {
-  return internal::Divide<DivideLongByTrial>(p, d) == want &&
-         internal::Divide<DivideLongInWords>(p, d) == want;
+  return internal::DivideTruncated<LongDivisionByTrial, false>(p, d).low == want &&
+         internal::DivideTruncated<LongDivisionInWords, false>(p, d).low == want;
 }
 constexpr Wide128 kP{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C};
 constexpr Wide128 kM{0x00000001, 0x00000000, 0xFFFFFFFF, 0x3FFFFFFF};

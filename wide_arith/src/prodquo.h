@@ -2,8 +2,9 @@
 // Internal to wide_arith: not part of the public interface, never installed.
 //
 // Prodquo's reduction, the division of the 128-bit product by the divisor's magnitude d, with the
-// long division in its two forms, and the routine over either of them. The library runs the form
-// that register_width.h picks; the tests call both, so a fault in either fails on every host.
+// long division in its two forms, and the routine and its rounding forms over either of them. The
+// library runs the form that register_width.h picks; the tests call both, so a fault in either
+// fails on every host.
 #ifndef WIDE_ARITH_SRC_PRODQUO_H_
 #define WIDE_ARITH_SRC_PRODQUO_H_
 
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "register_width.h"
+#include "rounding.h"
 #include "wide128.h"
 
 namespace wide_arith::internal {
@@ -24,15 +26,21 @@ constexpr std::uint32_t DivideDigit(std::uint32_t& r, std::uint32_t w, std::uint
   return static_cast<std::uint32_t>(n / d);
 }
 
-// The low 64 bits of p / d for 2 <= d < 2^32: short division in base 2^32 from the top word
-// down, the remainder carried into the next word. The quotient digits of w3 and w2 lie above the
-// 64 bits that the result keeps; only the remainder they leave is needed, and that is
-// [w3, w2] mod d, one 64 / 32-bit division in place of two dependent digit steps.
-constexpr std::uint64_t DivideByWord(const Wide128& p, std::uint32_t d) {
+// The low 64 bits of a quotient, and the whole remainder.
+struct Division {
+  std::uint64_t quotient;   // ⌊p / d⌋ mod 2^64
+  std::uint64_t remainder;  // p - ⌊p / d⌋·d, below d
+};
+
+// p / d for 2 <= d < 2^32: short division in base 2^32 from the top word down, the remainder
+// carried into the next word. The quotient digits of w3 and w2 lie above the 64 bits that the
+// result keeps; only the remainder they leave is needed, and that is [w3, w2] mod d, one 64 /
+// 32-bit division in place of two dependent digit steps.
+constexpr Division DivideByWord(const Wide128& p, std::uint32_t d) {
   auto r = static_cast<std::uint32_t>(Join64(p.w3, p.w2) % d);
   const std::uint32_t q1 = DivideDigit(r, p.w1, d);
   const std::uint32_t q0 = DivideDigit(r, p.w0, d);
-  return Join64(q1, q0);
+  return Division{Join64(q1, q0), r};
 }
 
 // The long division, for 2^32 <= d <= 2^63: binary long division of the 128-bit p by d, one
@@ -86,17 +94,15 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordByTrial(std::uint64_t& t, st
   return q;
 }
 
-// Each long division is out of line and takes the product by value, in registers, so that the
-// shorter paths pay nothing for its registers (g++ x86-64, c = ±1: 87 instructions a call, and
-// 95 with the product passed by reference).
-WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLongByTrial(Wide128 p, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr Division LongDivisionByTrial(Wide128 p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   // Each word's steps take the next word's top bit as their last bit'.
   std::uint64_t t = (static_cast<std::uint64_t>(p.w3) << 1) | (p.w2 >> 31);
   (void)DivideWordByTrial(t, (p.w2 << 1) | (p.w1 >> 31), d);
   const std::uint32_t q1 = DivideWordByTrial(t, (p.w1 << 1) | (p.w0 >> 31), d);
   const std::uint32_t q0 = DivideWordByTrial(t, p.w0 << 1, d);
-  return Join64(q1, q0);
+  // The last bit' was a 0 from below w0, so t = 2R + 0, which is below 2d <= 2^64.
+  return Division{Join64(q1, q0), t >> 1};
 }
 
 // For 32-bit registers, where a 64-bit compare and select is a chain of instructions (and g++
@@ -141,52 +147,135 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordInWords(std::uint32_t& rh, s
   return ~q;
 }
 
-WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLongInWords(Wide128 p, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr Division LongDivisionInWords(Wide128 p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   std::uint32_t rh = 0;
   std::uint32_t rl = p.w3;  // R = w3, not negative: a valid start for the steps above
   (void)DivideWordInWords(rh, rl, p.w2, d);
   const std::uint32_t q1 = DivideWordInWords(rh, rl, p.w1, d);
   const std::uint32_t q0 = DivideWordInWords(rh, rl, p.w0, d);
-  return Join64(q1, q0);
+  // r is the last trial remainder 2R + bit - d; where it went below zero, R is r + d.
+  const std::uint64_t r = Join64(rh, rl);
+  const std::uint64_t negative = 0 - (r >> 63);
+  return Division{Join64(q1, q0), r + (d & negative)};
 }
 
-// The form this target runs.
-constexpr std::uint64_t DivideLong(Wide128 p, std::uint64_t d) {
-  if constexpr (kDivideByTrial) {
-    return DivideLongByTrial(p, d);
-  } else {
-    return DivideLongInWords(p, d);
-  }
+// A form of the long division, and the one this target runs.
+using LongDivision = Division (*)(Wide128, std::uint64_t);
+inline constexpr LongDivision kLongDivision =
+    kDivideByTrial ? LongDivisionByTrial : LongDivisionInWords;
+
+// The long division is out of line and takes the product by value, in registers, so that the
+// shorter paths pay nothing for its registers (g++ x86-64, c = ±1: 87 instructions a call, and
+// 95 with the product passed by reference). The plain routine, which drops the remainder, has an
+// entry of its own that does not form it.
+template <LongDivision kForm>
+WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLong(Wide128 p, std::uint64_t d) {
+  return kForm(p, d).quotient;
+}
+template <LongDivision kForm>
+WIDE_ARITH_OUT_OF_LINE constexpr Division DivideLongWithRemainder(Wide128 p, std::uint64_t d) {
+  return kForm(p, d);
 }
 
-// The low 64 bits of p / d for 1 <= d <= 2^63, by the narrowest path that gives them, with the
-// given form of the long division.
-using DivideLongForm = std::uint64_t (*)(Wide128, std::uint64_t);
-template <DivideLongForm kDivideLong>
-constexpr std::uint64_t Divide(const Wide128& p, std::uint64_t d) {
+// p / d for 1 <= d <= 2^63, by the narrowest path that gives it, with the given form of the long
+// division; the remainder only where kExactly asks for it, with what rounding needs of it.
+template <LongDivision kForm, bool kExactly>
+constexpr Truncated DivideTruncated(const Wide128& p, std::uint64_t d) {
+  const auto truncated = [&p, d](const Division& q) WIDE_ARITH_INLINE_LAMBDA {
+    if constexpr (kExactly) {
+      // ⌊p / d⌋ >= 2^64 exactly when p >= d·2^64, that is when ⌊p / 2^64⌋ >= d.
+      return Truncated{q.quotient, Join64(p.w3, p.w2) >= d, FractionOf(q.remainder, d),
+                       q.remainder};
+    } else {
+      return Truncated{q.quotient, false, kNothing, 0};
+    }
+  };
   if (Hi32(d) != 0) {
-    return kDivideLong(p, d);
+    if constexpr (kExactly) {
+      return truncated(DivideLongWithRemainder<kForm>(p, d));
+    } else {
+      return truncated(Division{DivideLong<kForm>(p, d), 0});
+    }
   }
   if (Lo32(d) != 1) {
-    return DivideByWord(p, Lo32(d));
+    return truncated(DivideByWord(p, Lo32(d)));
   }
-  return Join64(p.w1, p.w0);
+  return truncated(Division{Join64(p.w1, p.w0), 0});
 }
 
-// Prodquo for a non-zero c, with the given form of the long division. The routine itself
-// reports a zero divisor before it comes here.
-template <DivideLongForm kDivideLong>
-WIDE_ARITH_INLINE constexpr std::int64_t ProdquoWith(std::int64_t a, std::int64_t b,
-                                                     std::int64_t c) {
+// Prodquo for a non-zero c with the given form of the long division: the sign, the magnitudes,
+// the product and its division, then finish(negative, truncated quotient of the magnitudes),
+// negative being all ones for a negative quotient. The routines report a zero divisor before they
+// come here.
+template <LongDivision kForm, bool kExactly, typename Finish>
+WIDE_ARITH_INLINE constexpr auto ProdquoThen(std::int64_t a, std::int64_t b, std::int64_t c,
+                                             Finish finish) {
   const std::uint32_t negative = SignMask(a, b, c);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);
   const std::uint64_t d = Magnitude64(c);
   assert(d != 0);
-  return ReduceProduct(negative, abs_a, abs_b,
-                       [d](const Wide128& p) { return Divide<kDivideLong>(p, d); });
+  return ReduceProduct(
+      abs_a, abs_b,
+      [d](const Wide128& p)
+          WIDE_ARITH_INLINE_LAMBDA { return DivideTruncated<kForm, kExactly>(p, d); },
+      [negative, finish](const Truncated& t)
+          WIDE_ARITH_INLINE_LAMBDA { return finish(negative, t); });
 }
+
+// Prodquo for a non-zero c, rounded toward zero, with the given form of the long division.
+template <LongDivision kForm>
+WIDE_ARITH_INLINE constexpr std::int64_t ProdquoWith(std::int64_t a, std::int64_t b,
+                                                     std::int64_t c) {
+  return ProdquoThen<kForm, false>(
+      a, b, c, [](std::uint32_t negative, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
+        return SignedLow64(t.low, negative);
+      });
+}
+
+// Prodquo for a non-zero c, rounded as asked, with the given form of the long division.
+template <LongDivision kForm>
+WIDE_ARITH_INLINE constexpr Rounded ProdquoRoundedWith(std::int64_t a, std::int64_t b,
+                                                       std::int64_t c, Rounding rounding) {
+  return ProdquoThen<kForm, true>(
+      a, b, c, [rounding](std::uint32_t negative, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
+        return Round(t, negative, rounding);
+      });
+}
+
+// The rounded quotient and the exact remainder a·b - q·c that it leaves.
+struct RoundedWithRemainder {
+  Rounded quotient;
+  std::int64_t remainder;
+};
+
+// Prodquo for a non-zero c, rounded as asked, and the exact remainder a·b - q·c of the rounded
+// quotient q. With P = |a·b|, d = |c| and P = ⌊P / d⌋·d + r, a magnitude M rounded away from zero
+// to ⌊P / d⌋ + 1 leaves P - M·d = r - d, in (-d, 0), and one rounded toward zero leaves r, in
+// [0, d). a·b = s·P and q·c = s·M·d, with s the sign of a·b, so the remainder is s·(P - M·d),
+// whose magnitude is below d <= 2^63 and fits.
+template <LongDivision kForm>
+WIDE_ARITH_INLINE constexpr RoundedWithRemainder ProdquoWithRemainderWith(std::int64_t a,
+                                                                          std::int64_t b,
+                                                                          std::int64_t c,
+                                                                          Rounding rounding) {
+  const std::uint64_t d = Magnitude64(c);
+  const std::uint32_t product_negative = SignMask(a, b);
+  return ProdquoThen<kForm, true>(
+      a, b, c,
+      [d, product_negative, rounding](std::uint32_t negative, const Truncated& t)
+          WIDE_ARITH_INLINE_LAMBDA {
+            const Rounded q = Round(t, negative, rounding);
+            const std::uint64_t left = t.remainder - (q.away ? d : 0);
+            return RoundedWithRemainder{q, SignedLow64(left, product_negative)};
+          });
+}
+
+// The same with the form this target runs, for any c: the C++ routine and the C function share it.
+// A zero divisor is reported as ReportZeroDivisor does.
+RoundedWithRemainder ProdquoWithRemainderOf(std::int64_t a, std::int64_t b, std::int64_t c,
+                                            Rounding rounding);
 
 }  // namespace wide_arith::internal
 

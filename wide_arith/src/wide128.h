@@ -142,20 +142,23 @@ constexpr std::int64_t SignedLow64(std::uint64_t low, std::uint32_t mask) noexce
 // dropped.
 constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join64(w.w1, w.w0)); }
 
-// The part of both routines that follows the operands' sign, magnitudes and guard: the product of
-// the magnitudes u and v, the routine's reduction of it, the sign, the low 64 bits. A zero second
-// factor ends the call with 0 before the product and its reduction. The reduction returns only the
-// low 64 bits of its quotient, the only bits that the result keeps.
+// The part of every routine that follows the operands' sign, magnitudes and guard: the product
+// of the magnitudes u and v, the routine's reduction of it, and its last step, finish, which
+// applies the sign (and, in the rounding forms, rounds). A zero second factor ends the call before
+// the product, with finish's value-initialised result: 0, with nothing to report. The plain
+// routines' reductions keep only the low 64 bits of the quotient, the only bits that their result
+// keeps; the rounding forms' keep what rounding and the overflow test need as well (rounding.h).
 //
 // Inlined into each routine, so that the operands stay in registers (clang on 32-bit x86 would
 // otherwise pass them on to it on the stack: 144 instructions a call with c = ±1, 125 inlined).
-template <typename Reduction>
-WIDE_ARITH_INLINE constexpr std::int64_t ReduceProduct(std::uint32_t negative, std::uint64_t u,
-                                                       std::uint64_t v, Reduction reduce) {
+template <typename Reduction, typename Finish>
+WIDE_ARITH_INLINE constexpr auto ReduceProduct(std::uint64_t u, std::uint64_t v, Reduction reduce,
+                                               Finish finish) {
+  using Result = decltype(finish(reduce(Wide128{})));
   if (v == 0) {
-    return 0;
+    return Result{};
   }
-  return SignedLow64(reduce(MulWide(u, v)), negative);
+  return finish(reduce(MulWide(u, v)));
 }
 
 }  // namespace wide_arith::internal

@@ -1,18 +1,40 @@
-// SPDX-License-Identifier: MIT
-// wide_arith: signed 64-bit multiply-divide and multiply-shift with an exact 128-bit product.
-//
-// Both routines form a·b exactly (it never overflows), reduce it, round toward zero and return
-// the low 64 bits of the signed result. They keep no state, allocate nothing and may be called
-// from any number of threads at once. They work on 32-bit words only, so they give the same
-// results on every target: 32-bit or 64-bit, little- or big-endian.
+/* SPDX-License-Identifier: MIT */
+/* wide_arith: signed 64-bit multiply-divide and multiply-shift with an exact 128-bit product.
+
+   Every routine forms a·b exactly (it never overflows), divides it by c or by 2^n, rounds the
+   exact quotient as asked (toward zero unless a Rounding says otherwise), and then returns the low
+   64 bits of the signed result, reports that it did not fit, or clamps it. They keep no state,
+   allocate nothing and may be called from any number of threads at once. They work on 32-bit
+   words only, so they give the same results on every target: 32-bit or 64-bit, little- or
+   big-endian.
+
+   The header is C++17 and C99 alike: C++ gets namespace wide_arith (below), C gets the same
+   routines under wide_arith_ names (at the end). */
 #ifndef WIDE_ARITH_WIDE_ARITH_H_
 #define WIDE_ARITH_WIDE_ARITH_H_
 
+#include <stdint.h>
+
+#include "wide_arith/config.h" /* WIDE_ARITH_VERSION, WIDE_ARITH_API */
+
+#ifdef __cplusplus
 #include <cstdint>
 
-#include "wide_arith/config.h"  // WIDE_ARITH_VERSION, WIDE_ARITH_API
-
 namespace wide_arith {
+
+// How a quotient that is not a whole number becomes one: IEEE 754's rounding attributes, plus one.
+// For example, a·b/c = -7/2 = -3.5 gives -3, -4, -4, -3, -4 and -4 in the order below, and
+// 5/2 = 2.5 gives 2, 3, 2, 3, 2 and 3.
+enum class Rounding : std::uint8_t {
+  kTowardZero,      // truncation: what Prodquo(a, b, c) and MulShr64(a, b, n) do
+  kAwayFromZero,    // a magnitude with anything cut off goes up
+  kTowardNegative,  // floor
+  kTowardPositive,  // ceiling
+  kTiesToEven,      // nearest; a tie goes to the even neighbour
+  kTiesToAway,      // nearest; a tie goes away from zero
+};
+// A Rounding value outside the enumeration (only a cast makes one) is a precondition broken: a
+// build with asserts on stops at an assert, and otherwise it rounds toward zero.
 
 // Prodquo returns a·b/c, the product held exactly in 128 bits.
 //
@@ -26,9 +48,60 @@ namespace wide_arith {
 //
 // A zero divisor has no result, whatever a and b are (Prodquo(a, 0, 0) included). Where the
 // library is compiled with exceptions it throws std::domain_error("wide_arith::Prodquo: zero
-// divisor"); compiled without them (-fno-exceptions) it writes that text as one line to standard
-// error and ends the program with std::abort().
+// divisor"). Compiled without them (-fno-exceptions) it ends the program as the build chose
+// (WIDE_ARITH_ZERO_DIVISOR): by default it writes that text as one line to standard error and
+// calls std::abort(); built with "abort" it calls std::abort() alone; built with "trap" it
+// executes the target's trap instruction (where the compiler has none, std::abort()).
+// Every Prodquo form below ends the same way on a zero divisor.
 WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c);
+
+// Prodquo(a, b, c, rounding) returns a·b/c rounded as asked: the exact rational value a·b/c is
+// rounded to a whole number q, and the result is the low 64 bits of q, which wraps, as Prodquo's
+// does, where q does not fit in 64 bits.
+//
+// Prodquo(a, b, c, Rounding::kTowardZero) == Prodquo(a, b, c) for every a, b and c.
+// Prodquo(7, 1, 2, Rounding::kTiesToEven) == 4 (3.5); Prodquo(5, 1, 2, Rounding::kTiesToEven) == 2;
+// Prodquo(-5, 1, 2, Rounding::kTiesToAway) == -3; Prodquo(-7, 1, 3, Rounding::kTowardNegative)
+// == -3; Prodquo(-7, 1, 3, Rounding::kTowardPositive) == -2; Prodquo(1, 1, 1000,
+// Rounding::kAwayFromZero) == 1.
+WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c,
+                                    Rounding rounding);
+
+// CheckedProdquo stores the low 64 bits of Prodquo(a, b, c, rounding) in *result and returns
+// whether the rounded quotient overflowed: whether it lies outside [INT64_MIN, INT64_MAX], as C23's
+// ckd_mul reports. Rounding that carries the quotient over that edge counts: with
+// INT64_MAX = 2^63 - 1, CheckedProdquo(&r, INT64_MAX, 2, 2) is false, and
+// CheckedProdquo(&r, 0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven), whose exact quotient is
+// 2^63 - 1/2, is true with r == INT64_MIN (the low 64 bits of 2^63), while the same with a =
+// -0xFFFFFFFF is false with r == INT64_MIN. result must point to an int64_t.
+WIDE_ARITH_API bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b,
+                                   std::int64_t c, Rounding rounding = Rounding::kTowardZero);
+
+// SaturatingProdquo returns Prodquo(a, b, c, rounding) where the rounded quotient fits in int64_t,
+// and otherwise the edge it lies beyond: INT64_MAX for a positive quotient, INT64_MIN for a
+// negative one. SaturatingProdquo(INT64_MIN, -1, 1) == INT64_MAX;
+// SaturatingProdquo(INT64_MAX, INT64_MAX, -2) == INT64_MIN;
+// SaturatingProdquo(INT64_MIN, 1, 1) == INT64_MIN (it fits).
+WIDE_ARITH_API std::int64_t SaturatingProdquo(std::int64_t a, std::int64_t b, std::int64_t c,
+                                              Rounding rounding = Rounding::kTowardZero);
+
+// The quotient of ProdquoWithRemainder and what it leaves.
+struct QuotientRemainder {
+  std::int64_t quotient;   // Prodquo(a, b, c, rounding): the low 64 bits of the rounded q
+  std::int64_t remainder;  // a·b - q·c, exactly, for the whole (unwrapped) q: |remainder| < |c|
+};
+
+// ProdquoWithRemainder returns the quotient as Prodquo(a, b, c, rounding) gives it, and the exact
+// remainder a·b - q·c of the rounded quotient q before it wraps. Since |remainder| < |c| it always
+// fits. Toward zero the remainder has the sign of a·b (or is 0), as C's % does; toward negative,
+// the sign of c; rounded to nearest, |remainder| <= |c| / 2. Carrying the remainder into the next
+// call's product makes a running rescale drift-free.
+// ProdquoWithRemainder(7, 1, 2) == {3, 1}; ProdquoWithRemainder(-7, 1, 2) == {-3, -1};
+// ProdquoWithRemainder(-7, 1, 2, Rounding::kTowardNegative) == {-4, 1};
+// ProdquoWithRemainder(7, 1, 2, Rounding::kTiesToEven) == {4, -1}.
+WIDE_ARITH_API QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b,
+                                                      std::int64_t c,
+                                                      Rounding rounding = Rounding::kTowardZero);
 
 // MulShr64 returns a·b/2^n, the product held exactly in 128 bits.
 //
@@ -42,6 +115,105 @@ WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t
 // For 0 <= n <= 62, MulShr64(a, b, n) == Prodquo(a, b, std::int64_t{1} << n).
 WIDE_ARITH_API std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept;
 
+// MulShr64(a, b, n, rounding) returns a·b/2^n rounded as asked, its low 64 bits, wrapping where
+// it does not fit; MulShr64(a, b, n, Rounding::kTowardZero) == MulShr64(a, b, n). The arithmetic
+// shift of the product is kTowardNegative: MulShr64(-1, 1, 1, Rounding::kTowardNegative) == -1.
+// For n >= 128 the exact value's magnitude is at most 1/4: it rounds to 0, or to ±1 (the sign of
+// a·b) where the mode rounds a non-zero value away from zero, so
+// MulShr64(-1, 1, 200, Rounding::kTowardNegative) == -1 and MulShr64(-1, 1, 200,
+// Rounding::kTiesToAway) == 0. MulShr64(3, 1, 1, Rounding::kTiesToEven) == 2 (1.5);
+// MulShr64(5, 1, 1, Rounding::kTiesToEven) == 2 (2.5). For 0 <= n <= 62 it equals
+// Prodquo(a, b, std::int64_t{1} << n, rounding).
+WIDE_ARITH_API std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
+                                     Rounding rounding) noexcept;
+
+// CheckedMulShr64 stores the low 64 bits of MulShr64(a, b, n, rounding) in *result and returns
+// whether the rounded quotient lies outside [INT64_MIN, INT64_MAX]:
+// CheckedMulShr64(&r, INT64_MIN, -1, 0) is true with r == INT64_MIN; CheckedMulShr64(&r,
+// INT64_MIN, INT64_MIN, 63) is true (2^63), and with a = INT64_MAX false. result must point to an
+// int64_t.
+WIDE_ARITH_API bool CheckedMulShr64(std::int64_t* result, std::int64_t a, std::int64_t b,
+                                    std::uint8_t n,
+                                    Rounding rounding = Rounding::kTowardZero) noexcept;
+
+// SaturatingMulShr64 returns MulShr64(a, b, n, rounding) where the rounded quotient fits in
+// int64_t, else INT64_MAX for a positive quotient and INT64_MIN for a negative one:
+// SaturatingMulShr64(INT64_MIN, INT64_MIN, 63) == INT64_MAX;
+// SaturatingMulShr64(INT64_MIN, INT64_MAX, 0) == INT64_MIN.
+WIDE_ARITH_API std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
+                                               Rounding rounding = Rounding::kTowardZero) noexcept;
+
 }  // namespace wide_arith
 
-#endif  // WIDE_ARITH_WIDE_ARITH_H_
+extern "C" {
+#endif /* __cplusplus */
+
+/* The C interface: the routines above under C names, with the same results; it never lets an
+   exception out. The rounding modes have the values of wide_arith::Rounding. */
+typedef enum wide_arith_rounding
+#ifdef __cplusplus
+    : int /* so that every value a C caller passes is a value of the type */
+#endif
+{ WIDE_ARITH_TOWARD_ZERO,
+  WIDE_ARITH_AWAY_FROM_ZERO,
+  WIDE_ARITH_TOWARD_NEGATIVE, /* floor */
+  WIDE_ARITH_TOWARD_POSITIVE, /* ceiling */
+  WIDE_ARITH_TIES_TO_EVEN,
+  WIDE_ARITH_TIES_TO_AWAY } wide_arith_rounding;
+
+typedef enum wide_arith_status
+#ifdef __cplusplus
+    : int
+#endif
+{ WIDE_ARITH_OK = 0,
+  WIDE_ARITH_OVERFLOW,     /* the quotient did not fit: the outputs hold its low 64 bits */
+  WIDE_ARITH_ZERO_DIVISOR, /* c was 0: the outputs are left alone */
+  WIDE_ARITH_BAD_ROUNDING  /* r is not a wide_arith_rounding: the outputs are left alone */
+} wide_arith_status;
+
+/* These six return what the C++ routines of the same names return. A zero divisor passed to a
+   prodquo form ends the program, however the library was compiled: as a build without exceptions
+   does (by default the line "wide_arith::Prodquo: zero divisor" on standard error, then abort();
+   or abort() alone, or a trap, as the build chose). A rounding value outside the enumeration
+   rounds toward zero. */
+WIDE_ARITH_API int64_t wide_arith_prodquo(int64_t a, int64_t b, int64_t c);
+WIDE_ARITH_API int64_t wide_arith_mulshr64(int64_t a, int64_t b, uint8_t n);
+WIDE_ARITH_API int64_t wide_arith_prodquo_rounded(int64_t a, int64_t b, int64_t c,
+                                                  wide_arith_rounding r);
+WIDE_ARITH_API int64_t wide_arith_mulshr64_rounded(int64_t a, int64_t b, uint8_t n,
+                                                   wide_arith_rounding r);
+WIDE_ARITH_API int64_t wide_arith_saturating_prodquo(int64_t a, int64_t b, int64_t c,
+                                                     wide_arith_rounding r);
+WIDE_ARITH_API int64_t wide_arith_saturating_mulshr64(int64_t a, int64_t b, uint8_t n,
+                                                      wide_arith_rounding r);
+
+/* These three never end the program: every failure is a status. The outputs hold the low 64 bits
+   of the quotient (and the exact remainder a·b - q·c) on WIDE_ARITH_OK and on
+   WIDE_ARITH_OVERFLOW, which says that the quotient wrapped, and are left alone on
+   WIDE_ARITH_ZERO_DIVISOR and WIDE_ARITH_BAD_ROUNDING. The pointers must be valid. */
+WIDE_ARITH_API wide_arith_status wide_arith_checked_prodquo(int64_t* result, int64_t a, int64_t b,
+                                                            int64_t c, wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status wide_arith_checked_mulshr64(int64_t* result, int64_t a, int64_t b,
+                                                             uint8_t n, wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status wide_arith_prodquo_with_remainder(int64_t* quotient,
+                                                                   int64_t* remainder, int64_t a,
+                                                                   int64_t b, int64_t c,
+                                                                   wide_arith_rounding r);
+
+/* The library's version at run time, e.g. "1.3.0"; WIDE_ARITH_VERSION is the header's. */
+WIDE_ARITH_API const char* wide_arith_version(void);
+
+#ifdef __cplusplus
+} /* extern "C" */
+
+static_assert(
+    static_cast<int>(wide_arith::Rounding::kTowardZero) == WIDE_ARITH_TOWARD_ZERO &&
+        static_cast<int>(wide_arith::Rounding::kAwayFromZero) == WIDE_ARITH_AWAY_FROM_ZERO &&
+        static_cast<int>(wide_arith::Rounding::kTowardNegative) == WIDE_ARITH_TOWARD_NEGATIVE &&
+        static_cast<int>(wide_arith::Rounding::kTowardPositive) == WIDE_ARITH_TOWARD_POSITIVE &&
+        static_cast<int>(wide_arith::Rounding::kTiesToEven) == WIDE_ARITH_TIES_TO_EVEN &&
+        static_cast<int>(wide_arith::Rounding::kTiesToAway) == WIDE_ARITH_TIES_TO_AWAY,
+    "wide_arith::Rounding and wide_arith_rounding name the same modes by the same values");
+#endif
+
+#endif /* WIDE_ARITH_WIDE_ARITH_H_ */

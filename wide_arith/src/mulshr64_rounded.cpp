@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// MulShr64's rounding, checked and saturating forms. Apart from mulshr64.cpp, so that a program
+// calling only MulShr64(a, b, n) links none of them.
+#include <cstdint>
+
+#include "mulshr64.h"
+#include "rounding.h"
+#include "rounding_rows.h"
+#include "wide_arith/wide_arith.h"
+
+namespace wide_arith {
+namespace {
+
+using internal::ShiftRightInHalves;
+using internal::ShiftRightInWords;
+
+constexpr internal::Rounded Rounded(std::int64_t a, std::int64_t b, std::uint8_t n,
+                                    Rounding rounding) noexcept {
+  return internal::MulShr64RoundedWith<internal::kShiftRight>(a, b, n, rounding);
+}
+
+// Compile-time rows, for both forms of the shift on every target: a wrong result in any mode, or
+// undefined behaviour on the way to it (a shift by the full width), stops the build.
+template <internal::ShiftForm kShift>
+constexpr bool RowsHold() {
+  return internal::EveryRounding(
+      internal::kMulShr64RoundingRows,
+      [](std::int64_t a, std::int64_t b, std::int64_t n, Rounding rounding) {
+        return internal::MulShr64RoundedWith<kShift>(a, b, static_cast<std::uint8_t>(n), rounding)
+            .value;
+      });
+}
+static_assert(RowsHold<ShiftRightInHalves>() && RowsHold<ShiftRightInWords>());
+// the half bit and the bits below it, at every place from the lowest to the highest
+constexpr bool HalfBitsHold() {
+  for (unsigned n = 1; n < 128; ++n) {
+    // p = 2^(n-1): exactly one half; p + 1 (n > 1): above it; p - 1 (n > 1): below it
+    internal::Wide128 p{0, 0, 0, 0};
+    const unsigned k = n - 1;
+    const std::uint32_t bit = std::uint32_t{1} << (k % 32);
+    (k < 32 ? p.w0 : k < 64 ? p.w1 : k < 96 ? p.w2 : p.w3) = bit;
+    if (internal::ShiftFraction(p, n) != internal::kHalf) {
+      return false;
+    }
+    p.w0 |= n > 1 ? 1 : 0;
+    if (n > 1 && internal::ShiftFraction(p, n) != internal::kAboveHalf) {
+      return false;
+    }
+    if (internal::ShiftFraction(internal::Wide128{1, 0, 0, 0}, n) !=
+        (n == 1 ? internal::kHalf : internal::kBelowHalf)) {
+      return false;
+    }
+  }
+  return internal::ShiftFraction(internal::Wide128{1, 1, 1, 1}, 0) == internal::kNothing;
+}
+static_assert(HalfBitsHold());
+// the overflow test and saturation at both edges
+static_assert(Rounded(INT64_MIN, -1, 0, Rounding::kTowardZero).overflow);
+static_assert(Rounded(INT64_MIN, INT64_MIN, 63, Rounding::kTowardZero).overflow);
+static_assert(!Rounded(INT64_MAX, INT64_MIN, 63, Rounding::kTowardZero).overflow);
+static_assert(!Rounded(INT64_MIN, 1, 0, Rounding::kTowardZero).overflow);
+static_assert(internal::Saturate(Rounded(INT64_MIN, INT64_MIN, 63, Rounding::kTowardZero)) ==
+              INT64_MAX);
+static_assert(internal::Saturate(Rounded(INT64_MIN, INT64_MAX, 0, Rounding::kTowardZero)) ==
+              INT64_MIN);
+// bits above the low 64 at n = 63, none at n = 64
+static_assert(Rounded(INT64_MIN, INT64_MIN, 62, Rounding::kTowardZero).overflow);
+static_assert(!Rounded(INT64_MAX, INT64_MAX, 64, Rounding::kTowardZero).overflow);
+
+}  // namespace
+
+std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n, Rounding rounding) noexcept {
+  return Rounded(a, b, n, rounding).value;
+}
+
+bool CheckedMulShr64(std::int64_t* result, std::int64_t a, std::int64_t b, std::uint8_t n,
+                     Rounding rounding) noexcept {
+  const internal::Rounded q = Rounded(a, b, n, rounding);
+  *result = q.value;
+  return q.overflow;
+}
+
+std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
+                                Rounding rounding) noexcept {
+  return internal::Saturate(Rounded(a, b, n, rounding));
+}
+
+}  // namespace wide_arith

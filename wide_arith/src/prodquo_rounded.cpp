@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// Prodquo's rounding, checked, saturating and remainder forms. Apart from prodquo.cpp, so that a
+// program calling only Prodquo(a, b, c) links none of them.
+#include <cstdint>
+
+#include "prodquo.h"
+#include "rounding.h"
+#include "rounding_rows.h"
+#include "wide_arith/wide_arith.h"
+#include "zero_divisor.h"
+
+namespace wide_arith {
+namespace {
+
+using internal::LongDivisionByTrial;
+using internal::LongDivisionInWords;
+
+constexpr internal::Rounded Rounded(std::int64_t a, std::int64_t b, std::int64_t c,
+                                    Rounding rounding) {
+  // Before the product, so that a zero divisor is caught even when b is zero.
+  if (c == 0) {
+    internal::ReportZeroDivisor();
+  }
+  return internal::ProdquoRoundedWith<internal::kLongDivision>(a, b, c, rounding);
+}
+
+// Compile-time rows, for both forms of the long division on every target: a wrong result in any
+// mode, or undefined behaviour on the way to it, stops the build.
+template <internal::LongDivision kForm>
+constexpr bool RowsHold() {
+  return internal::EveryRounding(
+      internal::kProdquoRoundingRows,
+      [](std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
+        return internal::ProdquoRoundedWith<kForm>(a, b, c, rounding).value;
+      });
+}
+static_assert(RowsHold<LongDivisionByTrial>() && RowsHold<LongDivisionInWords>());
+// the remainder's sign in each mode: that of a·b toward zero, of c toward negative
+constexpr bool RemainderIs(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding,
+                           std::int64_t q, std::int64_t r) {
+  const auto got = internal::ProdquoWithRemainderWith<LongDivisionInWords>(a, b, c, rounding);
+  const auto trial = internal::ProdquoWithRemainderWith<LongDivisionByTrial>(a, b, c, rounding);
+  return got.quotient.value == q && got.remainder == r && trial.quotient.value == q &&
+         trial.remainder == r;
+}
+static_assert(RemainderIs(7, 1, 2, Rounding::kTowardZero, 3, 1));
+static_assert(RemainderIs(-7, 1, 2, Rounding::kTowardZero, -3, -1));
+static_assert(RemainderIs(-7, 1, 2, Rounding::kTowardNegative, -4, 1));
+static_assert(RemainderIs(7, 1, -2, Rounding::kTowardNegative, -4, -1));
+static_assert(RemainderIs(7, 1, 2, Rounding::kTiesToEven, 4, -1));
+// the long division's remainder, and the largest: d - 1 = 2^63 - 1
+static_assert(RemainderIs(0x300000000, 1, -0x200000000, Rounding::kTiesToAway, -2, -0x100000000));
+static_assert(RemainderIs(INT64_MIN, INT64_MIN + 1, INT64_MIN, Rounding::kTowardZero, INT64_MIN + 1,
+                          0));
+static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kTowardZero,
+                          -0x7FFFFFFFFFFFFFFE, 1));
+static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kAwayFromZero,
+                          -0x7FFFFFFFFFFFFFFF, 1 + INT64_MIN));
+// toward zero is Prodquo itself
+static_assert(internal::ProdquoRoundedWith<LongDivisionInWords>(-7, 1, 2, Rounding::kTowardZero)
+                  .value == internal::ProdquoWith<LongDivisionInWords>(-7, 1, 2));
+// the overflow test and saturation at both edges
+static_assert(!Rounded(INT64_MAX, 2, 2, Rounding::kTowardZero).overflow);
+static_assert(Rounded(0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven).overflow);
+static_assert(!Rounded(-std::int64_t{0xFFFFFFFF}, 0x100000001, 2, Rounding::kTiesToEven).overflow);
+static_assert(Rounded(-std::int64_t{0xFFFFFFFF}, 0x100000001, 2, Rounding::kTowardZero).value ==
+              -INT64_MAX);
+static_assert(internal::Saturate(Rounded(INT64_MIN, -1, 1, Rounding::kTowardZero)) == INT64_MAX);
+static_assert(internal::Saturate(Rounded(INT64_MAX, INT64_MAX, -2, Rounding::kTowardZero)) ==
+              INT64_MIN);
+static_assert(internal::Saturate(Rounded(INT64_MIN, 1, 1, Rounding::kTowardZero)) == INT64_MIN);
+// a quotient of 2^64 - 1/2 carries out of the low 64 bits when it rounds up
+static_assert(Rounded(0x7FFFFFFFFFFFFFFF, 0x4, 0x2, Rounding::kTowardZero).overflow);
+static_assert(Rounded(INT64_MAX, INT64_MAX, INT64_MAX, Rounding::kAwayFromZero).value == INT64_MAX);
+
+}  // namespace
+
+std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
+  return Rounded(a, b, c, rounding).value;
+}
+
+bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b, std::int64_t c,
+                    Rounding rounding) {
+  const internal::Rounded q = Rounded(a, b, c, rounding);
+  *result = q.value;
+  return q.overflow;
+}
+
+std::int64_t SaturatingProdquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
+  return internal::Saturate(Rounded(a, b, c, rounding));
+}
+
+QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b, std::int64_t c,
+                                       Rounding rounding) {
+  const internal::RoundedWithRemainder q = internal::ProdquoWithRemainderOf(a, b, c, rounding);
+  return QuotientRemainder{q.quotient.value, q.remainder};
+}
+
+internal::RoundedWithRemainder internal::ProdquoWithRemainderOf(std::int64_t a, std::int64_t b,
+                                                                std::int64_t c, Rounding rounding) {
+  if (c == 0) {
+    ReportZeroDivisor();
+  }
+  return ProdquoWithRemainderWith<kLongDivision>(a, b, c, rounding);
+}
+
+}  // namespace wide_arith

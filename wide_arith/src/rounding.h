@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// Internal to wide_arith: not part of the public interface, never installed.
+//
+// The steps that the rounding, checked, saturating and remainder forms put on top of a reduction,
+// the same for the division and for the shift. A reduction of the product's magnitude P by D (the
+// divisor's magnitude d, or 2^n) leaves the truncated quotient ⌊P / D⌋ and enough of the part it
+// cut off to round: whether that part is zero, below one half, exactly one half or above. The
+// rounding step adds 1 to the magnitude where the mode says so, which with the sign applied after
+// is the rounded signed quotient; the overflow test and saturation look at that magnitude.
+#ifndef WIDE_ARITH_SRC_ROUNDING_H_
+#define WIDE_ARITH_SRC_ROUNDING_H_
+
+#include <cassert>
+#include <cstdint>
+
+#include "wide128.h"
+#include "wide_arith/wide_arith.h"
+
+namespace wide_arith::internal {
+
+// What the truncation cut off, F = P / D - ⌊P / D⌋, against one half. The values are ordered, so
+// that rounding can compare them.
+enum Fraction : unsigned {
+  kNothing = 0,    // F = 0: the quotient is exact
+  kBelowHalf = 1,  // 0 < F < 1/2
+  kHalf = 2,       // F = 1/2: a tie
+  kAboveHalf = 3,  // 1/2 < F < 1
+};
+
+// A reduction's truncated quotient, with what the rounding forms need of it.
+struct Truncated {
+  std::uint64_t low;        // ⌊P / D⌋ mod 2^64
+  bool above;               // ⌊P / D⌋ >= 2^64: bits lie above the low 64
+  Fraction fraction;        // what the truncation cut off
+  std::uint64_t remainder;  // P - ⌊P / D⌋·d, for the division: 0 <= remainder < d
+};
+
+// The fraction that a remainder 0 <= r < d <= 2^63 stands for: r / d against 1/2, that is 2r
+// against d, where 2r < 2^64 cannot overflow.
+constexpr Fraction FractionOf(std::uint64_t r, std::uint64_t d) noexcept {
+  assert(r < d && d <= kMaxMagnitude);
+  const std::uint64_t twice = r << 1;
+  return static_cast<Fraction>(static_cast<unsigned>(r != 0) + static_cast<unsigned>(twice >= d) +
+                               static_cast<unsigned>(twice > d));
+}
+
+// Whether the magnitude of a quotient whose truncation cut off `fraction` rounds away from zero,
+// to ⌊P / D⌋ + 1. `odd` is the truncated quotient's lowest bit, `negative` the quotient's sign. A
+// value outside the enumeration is a precondition broken (only a cast makes one): it asserts, and
+// where asserts are off it rounds toward zero.
+constexpr bool RoundsAway(Rounding rounding, Fraction fraction, bool odd, bool negative) noexcept {
+  const bool cut = fraction != kNothing;
+  switch (rounding) {
+    case Rounding::kTowardZero:
+      return false;
+    case Rounding::kAwayFromZero:
+      return cut;
+    case Rounding::kTowardNegative:
+      return cut && negative;
+    case Rounding::kTowardPositive:
+      return cut && !negative;
+    case Rounding::kTiesToEven:  // above one half, or a tie with an odd quotient
+      return static_cast<unsigned>(fraction) + static_cast<unsigned>(odd) > kHalf;
+    case Rounding::kTiesToAway:
+      return fraction >= kHalf;
+  }
+  assert(false && "not a wide_arith::Rounding");
+  return false;
+}
+
+// The rounded quotient: its signed value's low 64 bits, whether that value lies outside
+// [INT64_MIN, INT64_MAX], and whether its magnitude was rounded away from zero.
+struct Rounded {
+  std::int64_t value;
+  bool overflow;
+  bool away;
+  bool negative;
+};
+
+// The rounding step: t rounded as `rounding` says, for a quotient that is negative when `negative`
+// is all ones. The magnitude M = ⌊P / D⌋ + away is at most 2^126 + 1; it fits in int64_t when its
+// bits above the low 64 are zero and its low 64 bits are at most 2^63 - 1, or 2^63 for a negative
+// quotient. The carry out of low + 1 is a bit above them too.
+constexpr Rounded Round(const Truncated& t, std::uint32_t negative, Rounding rounding) noexcept {
+  const bool is_negative = negative != 0;
+  const bool away = RoundsAway(rounding, t.fraction, (t.low & 1) != 0, is_negative);
+  const std::uint64_t low = t.low + static_cast<std::uint64_t>(away);
+  const bool carry = low < t.low;
+  const std::uint64_t largest = static_cast<std::uint64_t>(INT64_MAX) + (is_negative ? 1 : 0);
+  return Rounded{SignedLow64(low, negative), t.above || carry || low > largest, away, is_negative};
+}
+
+// The rounded quotient clamped to [INT64_MIN, INT64_MAX]: the edge on the quotient's side where it
+// does not fit.
+constexpr std::int64_t Saturate(const Rounded& q) noexcept {
+  if (!q.overflow) {
+    return q.value;
+  }
+  return q.negative ? INT64_MIN : INT64_MAX;
+}
+
+}  // namespace wide_arith::internal
+
+#endif  // WIDE_ARITH_SRC_ROUNDING_H_
