@@ -20,8 +20,8 @@ endif()
 
 set(CMAKE_C_COMPILER arm-none-eabi-gcc)
 set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
-set(CMAKE_CXX_FLAGS_INIT
-  "-mcpu=${WIDE_ARITH_CORTEX} -mthumb -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections")
+set(CMAKE_C_FLAGS_INIT "-mcpu=${WIDE_ARITH_CORTEX} -mthumb -ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT} -fno-exceptions -fno-rtti")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=rdimon.specs -Wl,--gc-sections \
 -L${CMAKE_CURRENT_LIST_DIR}/boards -T${WIDE_ARITH_BOARD}.ld")
 # The compiler checks build a library: a program needs the board's start-up code.

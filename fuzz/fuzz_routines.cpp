@@ -2,7 +2,8 @@
 // libFuzzer target: both routines against the 128-bit oracle on operands read from the input.
 //
 // The input is a, b and c as 8 bytes each, least significant byte first, then the count n as one
-// byte; a shorter input is padded with zero bytes, a longer one cut (run with -max_len=25).
+// byte and the rounding mode of the rounding forms as one (modulo 6); a shorter input is padded
+// with zero bytes, a longer one cut (run with -max_len=26).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kSize = 25;
+constexpr std::size_t kSize = 26;
 
 // Byte by byte, so that the operands are the same on a big-endian host.
 std::int64_t Read64(const std::uint8_t* p) {
@@ -31,12 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < size && i < kSize; ++i) {
     in[i] = data[i];
   }
-  const int found = check::BothRoutines(Read64(in), Read64(in + 8), Read64(in + 16), in[24],
-                                        [](const check::Mismatch& m) {
-                                          char line[200];
-                                          check::Describe(m, line, sizeof line);
-                                          (void)std::fprintf(stderr, "%s\n", line);
-                                        });
+  const auto report = [](const check::Mismatch& m) {
+    char line[200];
+    check::Describe(m, line, sizeof line);
+    (void)std::fprintf(stderr, "%s\n", line);
+  };
+  const std::int64_t a = Read64(in);
+  const std::int64_t b = Read64(in + 8);
+  const std::int64_t c = Read64(in + 16);
+  const auto mode = static_cast<wide_arith::Rounding>(in[25] % 6);
+  const int found = check::BothRoutines(a, b, c, in[24], report) +
+                    check::EveryForm(a, b, c, in[24], mode, report);
   if (found != 0) {
     std::abort();
   }

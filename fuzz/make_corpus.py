@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Writes the seed corpus: boundary operands in the fuzzer's input format (a, b, c as 8 bytes
-little-endian each, then n as one byte). Every edge value appears as each operand and every count
-at least once; the lists are walked with independent strides so that no pairing repeats."""
+little-endian each, then n as one byte and the rounding mode as one). Every edge value appears as
+each operand, and every count and mode at least once; the lists are walked with independent
+strides so that no pairing repeats."""
 import pathlib
 import struct
 
@@ -19,4 +20,5 @@ for i in range(SEEDS):
     # strides 1, 3 and 5 are prime to 16, so a, b and c each take every edge value four times
     a, b, c = (EDGES[(i * k + k // 2) % len(EDGES)] for k in (1, 3, 5))
     n = COUNTS[i % len(COUNTS)]
-    (out / f"seed-{i:02d}").write_bytes(struct.pack("<qqqB", a, b, c, n))
+    mode = i % 6
+    (out / f"seed-{i:02d}").write_bytes(struct.pack("<qqqBB", a, b, c, n, mode))

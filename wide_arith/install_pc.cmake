@@ -7,7 +7,7 @@
 # The prefix is written out where it is a system one (/usr, /usr/local), so that pkg-config can
 # drop -I/usr/include and the like; elsewhere it is found from the file's own place, so that the
 # install can be moved. Set by the caller: pc_kind, pc_debug, pc_link_name, pc_link_file, pc_libdir,
-# pc_includedir, pc_version, pc_description.
+# pc_includedir, pc_version, pc_description, pc_cxx_runtime (the static library's C++ runtime for a C link).
 if(IS_ABSOLUTE "${pc_libdir}")
   set(pc_dir "$ENV{DESTDIR}${pc_libdir}/pkgconfig")
 else()
@@ -34,11 +34,15 @@ if(pc_kind STREQUAL "shared")
   # Whoever includes the header of a shared build needs to know it (dllimport on Windows).
   set(pc_cflags " -DWIDE_ARITH_SHARED")
   set(pc_libs "-L\${libdir} -l${pc_link_name}")
+  set(pc_libs_private "")
 else()
   # The archive by its path: where a shared library of the same name sits beside it, -l would
-  # take that one. A C++ compiler's own libraries are all that it needs besides.
+  # take that one. A C++ link needs nothing besides; a C one (cc, with pkg-config --static) the C++
+  # runtime, which a shared library would have named itself.
   set(pc_cflags "")
   set(pc_libs "\${libdir}/${pc_link_file}")
+  list(TRANSFORM pc_cxx_runtime PREPEND "-l")
+  list(JOIN pc_cxx_runtime " " pc_libs_private)
 endif()
 message(STATUS "Installing: ${pc_dir}/${pc_name}.pc")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/wide_arith.pc.in" "${pc_dir}/${pc_name}.pc" @ONLY)

@@ -1,0 +1,128 @@
+/* SPDX-License-Identifier: MIT */
+/* The C interface from C: every function on the edge rows in every mode and on the differential
+   run's operand sets, against the oracle, statuses and untouched outputs included. Prints each
+   failure, then "N passed, M failed" as its closing line. */
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+#include <wide_arith/wide_arith.h>
+
+#include "c_reference.h"
+
+#ifndef WIDE_ARITH_C_TEST_CASES
+#define WIDE_ARITH_C_TEST_CASES 200000
+#endif
+
+static long passed;
+static long failed;
+
+static void expect(int ok, const char* what, const c_reference_set* s, int64_t got, int64_t want) {
+  if (ok) {
+    ++passed;
+    return;
+  }
+  if (++failed <= 10) {
+    printf("FAILED: %s(%#llx, %#llx, %#llx, n=%u, rounding %d) gave %#llx, want %#llx\n", what,
+           (unsigned long long)s->a, (unsigned long long)s->b, (unsigned long long)s->c,
+           (unsigned)s->n, s->rounding, (unsigned long long)got, (unsigned long long)want);
+  }
+}
+#define EXPECT_EQ(what, s, got, want) \
+  expect((got) == (want), what, s, (int64_t)(got), (int64_t)(want))
+
+static void check_set(const c_reference_set* s) {
+  const wide_arith_rounding r = (wide_arith_rounding)s->rounding;
+  c_reference_want want;
+  int64_t q = 0;
+  int64_t rem = 0;
+  if (s->c != 0) {
+    c_reference_prodquo(s, &want);
+    if (r == WIDE_ARITH_TOWARD_ZERO) {
+      EXPECT_EQ("wide_arith_prodquo", s, wide_arith_prodquo(s->a, s->b, s->c), want.wrapped);
+    }
+    EXPECT_EQ("wide_arith_prodquo_rounded", s, wide_arith_prodquo_rounded(s->a, s->b, s->c, r),
+              want.wrapped);
+    EXPECT_EQ("wide_arith_saturating_prodquo", s,
+              wide_arith_saturating_prodquo(s->a, s->b, s->c, r), want.saturated);
+    EXPECT_EQ("wide_arith_checked_prodquo's status", s,
+              wide_arith_checked_prodquo(&q, s->a, s->b, s->c, r),
+              want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_checked_prodquo", s, q, want.wrapped);
+    EXPECT_EQ("wide_arith_prodquo_with_remainder's status", s,
+              wide_arith_prodquo_with_remainder(&q, &rem, s->a, s->b, s->c, r),
+              want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_prodquo_with_remainder's quotient", s, q, want.wrapped);
+    EXPECT_EQ("wide_arith_prodquo_with_remainder's remainder", s, rem, want.remainder);
+  } else {
+    /* the status forms refuse, and leave their outputs alone */
+    q = 0x5A5A;
+    rem = 0x5A5A;
+    EXPECT_EQ("wide_arith_checked_prodquo's status", s,
+              wide_arith_checked_prodquo(&q, s->a, s->b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("wide_arith_prodquo_with_remainder's status", s,
+              wide_arith_prodquo_with_remainder(&q, &rem, s->a, s->b, 0, r),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched outputs", s, q + rem, 2 * 0x5A5A);
+  }
+  c_reference_mulshr64(s, &want);
+  if (r == WIDE_ARITH_TOWARD_ZERO) {
+    EXPECT_EQ("wide_arith_mulshr64", s, wide_arith_mulshr64(s->a, s->b, s->n), want.wrapped);
+  }
+  EXPECT_EQ("wide_arith_mulshr64_rounded", s, wide_arith_mulshr64_rounded(s->a, s->b, s->n, r),
+            want.wrapped);
+  EXPECT_EQ("wide_arith_saturating_mulshr64", s,
+            wide_arith_saturating_mulshr64(s->a, s->b, s->n, r), want.saturated);
+  EXPECT_EQ("wide_arith_checked_mulshr64's status", s,
+            wide_arith_checked_mulshr64(&q, s->a, s->b, s->n, r),
+            want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+  EXPECT_EQ("wide_arith_checked_mulshr64", s, q, want.wrapped);
+}
+
+/* A value outside the enumeration: a status where there is one, outputs untouched, else the
+   result toward zero. */
+static void check_bad_rounding(void) {
+  static const int kBad[] = {-1, 6, 7, 1000};
+  size_t i;
+  for (i = 0; i < sizeof kBad / sizeof kBad[0]; ++i) {
+    const wide_arith_rounding r = (wide_arith_rounding)kBad[i];
+    const c_reference_set s = {-7, 1, 2, 1, kBad[i]};
+    int64_t q = 0x5A5A;
+    int64_t rem = 0x5A5A;
+    EXPECT_EQ("wide_arith_checked_prodquo's status", &s,
+              wide_arith_checked_prodquo(&q, -7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
+    EXPECT_EQ("wide_arith_checked_mulshr64's status", &s,
+              wide_arith_checked_mulshr64(&q, -7, 1, 1, r), WIDE_ARITH_BAD_ROUNDING);
+    EXPECT_EQ("wide_arith_prodquo_with_remainder's status", &s,
+              wide_arith_prodquo_with_remainder(&q, &rem, -7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
+    EXPECT_EQ("untouched outputs", &s, q + rem, 2 * 0x5A5A);
+    EXPECT_EQ("wide_arith_prodquo_rounded", &s, wide_arith_prodquo_rounded(-7, 1, 2, r), -3);
+    EXPECT_EQ("wide_arith_mulshr64_rounded", &s, wide_arith_mulshr64_rounded(-7, 1, 1, r), -3);
+    EXPECT_EQ("wide_arith_saturating_prodquo", &s, wide_arith_saturating_prodquo(-7, 1, 2, r), -3);
+    EXPECT_EQ("wide_arith_saturating_mulshr64", &s, wide_arith_saturating_mulshr64(-7, 1, 1, r),
+              -3);
+  }
+}
+
+int main(void) {
+  long i;
+  c_reference_set s;
+  const long rows = c_reference_rows();
+  for (i = 0; i < rows; ++i) {
+    c_reference_row(i, &s);
+    check_set(&s);
+  }
+  for (i = 0; i < WIDE_ARITH_C_TEST_CASES; ++i) {
+    c_reference_differential(i, &s);
+    check_set(&s);
+  }
+  check_bad_rounding();
+  {
+    const c_reference_set none = {0, 0, 0, 0, 0};
+    expect(strcmp(wide_arith_version(), WIDE_ARITH_VERSION) == 0, "wide_arith_version", &none, 0,
+           0);
+  }
+  printf("C interface %s: %ld edge rows and modes, %ld operand sets\n", wide_arith_version(), rows,
+         (long)WIDE_ARITH_C_TEST_CASES);
+  printf("%ld passed, %ld failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}

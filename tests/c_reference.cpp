@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The C test's reference: the oracle, the differential run's operand sets and the edge tables,
+// called from C.
+#include "c_reference.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "differential.h"
+#include "oracle.h"
+#include "rounding_rows.h"
+#include "tables.h"
+#include "wide_arith/wide_arith.h"
+
+namespace {
+
+using wide_arith::internal::kRoundings;
+
+template <typename T, std::size_t kSize>
+constexpr long Rows(const T (&)[kSize]) {
+  return static_cast<long>(kSize);
+}
+
+constexpr long kPlain = Rows(tables::kProdquo) + Rows(tables::kMulShr64);
+constexpr long kRounding = Rows(wide_arith::internal::kProdquoRoundingRows) +
+                           Rows(wide_arith::internal::kMulShr64RoundingRows);
+
+void Fill(const oracle::Exact& e, c_reference_want* want) {
+  want->wrapped = oracle::Wrapped(e);
+  want->overflow = oracle::Overflows(e) ? 1 : 0;
+  want->saturated = oracle::Saturated(e);
+  want->remainder = e.remainder;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Each plain row as a Prodquo set (with the MulShr64 rows' count) and each rounding row, in every
+// mode.
+long c_reference_rows(void) { return (kPlain + kRounding) * kRoundings; }
+
+void c_reference_row(long index, c_reference_set* set) {
+  long row = index / kRoundings;
+  set->rounding = static_cast<int>(index % kRoundings);
+  set->c = 1;
+  set->n = 0;
+  if (row < Rows(tables::kProdquo)) {
+    const tables::ProdquoCase& t = tables::kProdquo[row];
+    set->a = testing_bits::I64(t.a);
+    set->b = testing_bits::I64(t.b);
+    set->c = testing_bits::I64(t.c);
+    return;
+  }
+  row -= Rows(tables::kProdquo);
+  if (row < Rows(tables::kMulShr64)) {
+    const tables::MulShr64Case& t = tables::kMulShr64[row];
+    set->a = testing_bits::I64(t.a);
+    set->b = testing_bits::I64(t.b);
+    set->n = static_cast<std::uint8_t>(t.n);
+    return;
+  }
+  row -= Rows(tables::kMulShr64);
+  const bool divide = row < Rows(wide_arith::internal::kProdquoRoundingRows);
+  const wide_arith::internal::RoundingRow& t =
+      divide ? wide_arith::internal::kProdquoRoundingRows[row]
+             : wide_arith::internal::kMulShr64RoundingRows
+                   [row - Rows(wide_arith::internal::kProdquoRoundingRows)];
+  set->a = t.a;
+  set->b = t.b;
+  if (divide) {
+    set->c = t.last;
+  } else {
+    set->n = static_cast<std::uint8_t>(t.last);
+  }
+}
+
+// Operand sets in the differential run's order; called with index 0, 1, 2, ... in turn.
+void c_reference_differential(long index, c_reference_set* set) {
+  static differential::Operands operands(differential::kSeed);
+  differential::Operands::Set s{0, 0, 0, static_cast<std::uint8_t>(index % 256)};
+  if (index % 8 == 7) {
+    s = operands.Made(static_cast<unsigned>(index / 8));
+  } else {
+    s.a = operands.Next();
+    s.b = operands.Next();
+    s.c = operands.Next();
+  }
+  *set = c_reference_set{s.a, s.b, s.c, s.n, static_cast<int>(differential::ModeOf(index))};
+}
+
+void c_reference_prodquo(const c_reference_set* set, c_reference_want* want) {
+  Fill(oracle::ProdquoExact(set->a, set->b, set->c,
+                            static_cast<wide_arith::Rounding>(set->rounding)),
+       want);
+}
+
+void c_reference_mulshr64(const c_reference_set* set, c_reference_want* want) {
+  Fill(oracle::MulShr64Exact(set->a, set->b, set->n,
+                             static_cast<wide_arith::Rounding>(set->rounding)),
+       want);
+}
+
+}  // extern "C"

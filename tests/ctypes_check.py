@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Calls every C function of a shared wide_arith from Python, through the standard library's
+ctypes, as a Python user of the library would:
+
+    tests/ctypes_check.py path/to/libwide_arith.so.1
+"""
+import ctypes
+import sys
+
+INT64_MIN, INT64_MAX = -2**63, 2**63 - 1
+TOWARD_ZERO, AWAY_FROM_ZERO, TOWARD_NEGATIVE, TOWARD_POSITIVE, TIES_TO_EVEN, TIES_TO_AWAY = range(6)
+OK, OVERFLOW, ZERO_DIVISOR, BAD_ROUNDING = range(4)
+
+
+def load(path):
+    lib = ctypes.CDLL(path)
+    i64, u8, rounding, out = ctypes.c_int64, ctypes.c_uint8, ctypes.c_int, ctypes.POINTER(ctypes.c_int64)
+    signatures = {
+        "wide_arith_prodquo": (i64, [i64, i64, i64]),
+        "wide_arith_mulshr64": (i64, [i64, i64, u8]),
+        "wide_arith_prodquo_rounded": (i64, [i64, i64, i64, rounding]),
+        "wide_arith_mulshr64_rounded": (i64, [i64, i64, u8, rounding]),
+        "wide_arith_saturating_prodquo": (i64, [i64, i64, i64, rounding]),
+        "wide_arith_saturating_mulshr64": (i64, [i64, i64, u8, rounding]),
+        "wide_arith_checked_prodquo": (ctypes.c_int, [out, i64, i64, i64, rounding]),
+        "wide_arith_checked_mulshr64": (ctypes.c_int, [out, i64, i64, u8, rounding]),
+        "wide_arith_prodquo_with_remainder": (ctypes.c_int, [out, out, i64, i64, i64, rounding]),
+        "wide_arith_version": (ctypes.c_char_p, []),
+    }
+    for name, (restype, argtypes) in signatures.items():
+        f = getattr(lib, name)
+        f.restype, f.argtypes = restype, argtypes
+    return lib
+
+
+def main():
+    lib = load(sys.argv[1])
+    checks = []
+
+    def check(what, got, want):
+        checks.append(what)
+        if got != want:
+            sys.exit(f"FAIL: {what} gave {got}, want {want}")
+
+    check("prodquo, the program's operands", lib.wide_arith_prodquo(
+        -0x5555555555555556, 0x5555555555555555, 1 << 60), 0x38E38E38E38E38E2)
+    check("mulshr64", lib.wide_arith_mulshr64(-3, 1, 1), -1)
+    check("prodquo_rounded, ties to even", lib.wide_arith_prodquo_rounded(5, 1, 2, TIES_TO_EVEN), 2)
+    check("mulshr64_rounded, toward negative", lib.wide_arith_mulshr64_rounded(-1, 1, 200,
+                                                                               TOWARD_NEGATIVE), -1)
+    check("saturating_prodquo", lib.wide_arith_saturating_prodquo(INT64_MIN, -1, 1, TOWARD_ZERO),
+          INT64_MAX)
+    check("saturating_mulshr64", lib.wide_arith_saturating_mulshr64(INT64_MIN, INT64_MIN, 63,
+                                                                    TOWARD_ZERO), INT64_MAX)
+    q, r = ctypes.c_int64(0), ctypes.c_int64(0)
+    check("checked_prodquo, an overflow", lib.wide_arith_checked_prodquo(
+        ctypes.byref(q), 0xFFFFFFFF, 0x100000001, 2, TIES_TO_EVEN), OVERFLOW)
+    check("checked_prodquo's wrapped value", q.value, INT64_MIN)
+    q.value = 42
+    check("checked_prodquo, a zero divisor", lib.wide_arith_checked_prodquo(
+        ctypes.byref(q), 7, 3, 0, TOWARD_ZERO), ZERO_DIVISOR)
+    check("checked_prodquo leaves the result alone", q.value, 42)
+    check("checked_mulshr64, a bad rounding", lib.wide_arith_checked_mulshr64(
+        ctypes.byref(q), 7, 3, 1, 99), BAD_ROUNDING)
+    check("prodquo_with_remainder", lib.wide_arith_prodquo_with_remainder(
+        ctypes.byref(q), ctypes.byref(r), -7, 1, 2, TOWARD_NEGATIVE), OK)
+    check("its quotient and remainder", (q.value, r.value), (-4, 1))
+    check("prodquo_with_remainder, a zero divisor", lib.wide_arith_prodquo_with_remainder(
+        ctypes.byref(q), ctypes.byref(r), -7, 1, 0, TOWARD_NEGATIVE), ZERO_DIVISOR)
+    version = lib.wide_arith_version().decode()
+    print(f"ctypes: wide_arith {version} from {sys.argv[1]}: {len(checks)} checks passed, "
+          "a zero divisor through the checked form included")
+
+
+if __name__ == "__main__":
+    main()
