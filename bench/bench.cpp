@@ -26,7 +26,7 @@ struct Operands {
   std::uint8_t n;  // the count, for MulShr64
 };
 
-enum class Workload { kUnit, kWord, kLong, kTimestamp, kShift };
+enum class Workload { kUnit, kWord, kLong, kTimestamp, kRescale, kShift };
 
 struct WorkloadInfo {
   Workload workload;
@@ -38,6 +38,7 @@ constexpr WorkloadInfo kWorkloads[] = {
     {Workload::kWord, "prodquo_word"},            // 2 <= |c| < 2^32
     {Workload::kLong, "prodquo_long"},            // |c| >= 2^32: the long division
     {Workload::kTimestamp, "prodquo_timestamp"},  // |a| < 2^50; b, c < 2^32 or < 2^60, half each
+    {Workload::kRescale, "prodquo_rescale"},      // |a| < 2^50; 1 <= b, c < 2^31: clock rates
     {Workload::kShift, "mulshr64"},               // n from 0 to 127
 };
 
@@ -79,6 +80,11 @@ std::vector<Operands> Make(Workload w, bool positive) {
         s.c = Random(rng, positive, bits, std::uint64_t{1} << (bits - 8));
         break;
       }
+      case Workload::kRescale:
+        s.a = Random(rng, positive, 50);
+        s.b = Random(rng, positive, 31, 1);
+        s.c = Random(rng, positive, 31, 1);
+        break;
       case Workload::kShift:
         s.n = static_cast<std::uint8_t>(rng() % 128);
         break;
@@ -90,6 +96,14 @@ std::vector<Operands> Make(Workload w, bool positive) {
 // Zero, read where the compiler cannot see it: `x | (last & zero)` is x, but only once the last
 // result is known, which makes each call wait for the one before.
 volatile std::int64_t zero_source = 0;
+
+// Whether the peer computes this workload on these operands.
+bool Computes(const bench::Peer& peer, Workload w, bool positive) {
+  if (peer.positive_only && !positive) {
+    return false;
+  }
+  return (w == Workload::kShift ? peer.mulshr64 != nullptr : peer.prodquo != nullptr);
+}
 
 // One pass over the sets; the sum keeps every result alive.
 template <bool kShift, bool kLatency>
@@ -135,8 +149,10 @@ int Count(const char* workload, const char* variant, const char* peer_name) {
   const bench::Peer* peers = bench::Peers(&count);
   for (const WorkloadInfo& w : kWorkloads) {
     for (int i = 0; i < count; ++i) {
-      if (std::strcmp(workload, w.name) == 0 && std::strcmp(peer_name, peers[i].name) == 0) {
-        const std::vector<Operands> sets = Make(w.workload, std::strcmp(variant, "positive") == 0);
+      const bool positive = std::strcmp(variant, "positive") == 0;
+      if (std::strcmp(workload, w.name) == 0 && std::strcmp(peer_name, peers[i].name) == 0 &&
+          Computes(peers[i], w.workload, positive)) {
+        const std::vector<Operands> sets = Make(w.workload, positive);
         const std::uint64_t sum = CountedPass(peers[i], PassFor(w.workload, true), sets);
         (void)std::printf("%zu calls, checksum %llx\n", sets.size(),
                           static_cast<unsigned long long>(sum));
@@ -162,6 +178,9 @@ int main(int argc, char** argv) {
 #if !__has_include(<boost/multiprecision/cpp_int.hpp>)
   (void)std::fprintf(stderr, "Boost.Multiprecision: not installed (libboost-dev), skipped\n");
 #endif
+#if !defined(WIDE_ARITH_BENCH_FFMPEG)
+  (void)std::fprintf(stderr, "FFmpeg's libavutil: not found for this target, skipped\n");
+#endif
   // Names are workload/signs/loop/peer, e.g. prodquo_long/positive/latency/wide_arith.
   std::vector<std::vector<Operands>> sets;
   sets.reserve(2 * (sizeof kWorkloads / sizeof kWorkloads[0]));
@@ -170,6 +189,9 @@ int main(int argc, char** argv) {
       sets.push_back(Make(w.workload, positive));
       for (const bool latency : {false, true}) {
         for (int i = 0; i < count; ++i) {
+          if (!Computes(peers[i], w.workload, positive)) {
+            continue;
+          }
           const std::string name = std::string(w.name) + (positive ? "/positive" : "/random") +
                                    (latency ? "/latency/" : "/throughput/") + peers[i].name;
           benchmark::RegisterBenchmark(name.c_str(), Run, &peers[i], PassFor(w.workload, latency),

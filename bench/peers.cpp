@@ -14,6 +14,12 @@
 #define WIDE_ARITH_BENCH_BOOST 1
 #endif
 
+#if defined(WIDE_ARITH_BENCH_FFMPEG)
+extern "C" {
+#include <libavutil/mathematics.h>
+}
+#endif
+
 namespace bench {
 namespace {
 
@@ -78,15 +84,60 @@ __attribute__((noinline)) std::int64_t Shift32(std::int64_t a, std::int64_t b, s
   return internal::MulShr64With<internal::ShiftRightInWords>(a, b, n);
 }
 
+// The rounding forms as a caller uses them, a mode or a flag at each call. Each wrapper adds a
+// jump (and for the checked forms a select of the flag) to the library's call.
+using wide_arith::Rounding;
+__attribute__((noinline)) std::int64_t TiesToAway(std::int64_t a, std::int64_t b, std::int64_t c) {
+  return wide_arith::Prodquo(a, b, c, Rounding::kTiesToAway);
+}
+__attribute__((noinline)) std::int64_t ShiftTiesToAway(std::int64_t a, std::int64_t b,
+                                                       std::uint8_t n) {
+  return wide_arith::MulShr64(a, b, n, Rounding::kTiesToAway);
+}
+__attribute__((noinline)) std::int64_t Checked(std::int64_t a, std::int64_t b, std::int64_t c) {
+  std::int64_t q = 0;
+  return wide_arith::CheckedProdquo(&q, a, b, c) ? ~q : q;
+}
+__attribute__((noinline)) std::int64_t ShiftChecked(std::int64_t a, std::int64_t b,
+                                                    std::uint8_t n) {
+  std::int64_t q = 0;
+  return wide_arith::CheckedMulShr64(&q, a, b, n) ? ~q : q;
+}
+__attribute__((noinline)) std::int64_t Saturating(std::int64_t a, std::int64_t b, std::int64_t c) {
+  return wide_arith::SaturatingProdquo(a, b, c);
+}
+__attribute__((noinline)) std::int64_t ShiftSaturating(std::int64_t a, std::int64_t b,
+                                                       std::uint8_t n) {
+  return wide_arith::SaturatingMulShr64(a, b, n);
+}
+__attribute__((noinline)) std::int64_t Remainder(std::int64_t a, std::int64_t b, std::int64_t c) {
+  const wide_arith::QuotientRemainder q = wide_arith::ProdquoWithRemainder(a, b, c);
+  return q.quotient ^ q.remainder;
+}
+
+#if defined(WIDE_ARITH_BENCH_FFMPEG)
+// Its nearest rounding, ties away from zero, against the library's kTiesToAway.
+__attribute__((noinline)) std::int64_t Ffmpeg(std::int64_t a, std::int64_t b, std::int64_t c) {
+  return av_rescale_rnd(a, b, c, AV_ROUND_NEAR_INF);
+}
+#endif
+
 const Peer kPeers[] = {
-    {"wide_arith", wide_arith::Prodquo, wide_arith::MulShr64},
-    {"forms64", Prodquo64, Shift64},
-    {"forms32", Prodquo32, Shift32},
+    {"wide_arith", wide_arith::Prodquo, wide_arith::MulShr64, false},
+    {"forms64", Prodquo64, Shift64, false},
+    {"forms32", Prodquo32, Shift32, false},
 #if defined(__SIZEOF_INT128__)
-    {"native_int128", Native, NativeShift},
+    {"native_int128", Native, NativeShift, false},
 #endif
 #if defined(WIDE_ARITH_BENCH_BOOST)
-    {"boost_int128", Boost, BoostShift},
+    {"boost_int128", Boost, BoostShift, false},
+#endif
+    {"ties_to_away", TiesToAway, ShiftTiesToAway, false},
+    {"checked", Checked, ShiftChecked, false},
+    {"saturating", Saturating, ShiftSaturating, false},
+    {"remainder", Remainder, nullptr, false},
+#if defined(WIDE_ARITH_BENCH_FFMPEG)
+    {"ffmpeg", Ffmpeg, nullptr, true},
 #endif
 };
 

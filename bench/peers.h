@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The same two functions as the library, computed by its peers, out of line as the library's are:
-// native __int128 where the compiler has it, Boost.Multiprecision's int128_t where installed.
+// native __int128 where the compiler has it, Boost.Multiprecision's int128_t where installed,
+// FFmpeg's av_rescale_rnd where libavutil is; and the library's rounding, checked, saturating and
+// remainder forms, to be timed against its plain routines.
 #ifndef WIDE_ARITH_BENCH_PEERS_H_
 #define WIDE_ARITH_BENCH_PEERS_H_
 
@@ -10,8 +12,9 @@ namespace bench {
 
 struct Peer {
   const char* name;
-  std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);
-  std::int64_t (*mulshr64)(std::int64_t, std::int64_t, std::uint8_t);
+  std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);    // or null
+  std::int64_t (*mulshr64)(std::int64_t, std::int64_t, std::uint8_t);  // or null
+  bool positive_only;  // defined only for b >= 0 and c > 0 (FFmpeg's av_rescale_rnd)
 };
 
 // The library first, then each peer that this build has.

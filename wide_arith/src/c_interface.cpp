@@ -94,9 +94,11 @@ wide_arith_status wide_arith_prodquo_with_remainder(int64_t* quotient, int64_t* 
   if (refused != WIDE_ARITH_OK) {
     return refused;
   }
-  // As ProdquoWithRemainder, with the overflow test that the C++ form has no room for.
-  const wide_arith::internal::RoundedWithRemainder q =
-      wide_arith::internal::ProdquoWithRemainderOf(a, b, c, ToRounding(r));
+  // ProdquoWithRemainder's own steps, with the overflow test that the C++ form has no room for.
+  namespace internal = wide_arith::internal;
+  const internal::RoundedWithRemainder q = internal::WithRounding(ToRounding(r), [=](auto mode) {
+    return internal::ProdquoWithRemainderWith<internal::kLongDivision>(a, b, c, mode);
+  });
   *quotient = q.quotient.value;
   *remainder = q.remainder;
   return Status(q.quotient.overflow);

@@ -77,9 +77,9 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t in_high = 0 - static_cast<std::uint64_t>((k >> 6) & 1U);
   const std::uint64_t x = low ^ ((low ^ high) & in_high);
   const unsigned s = k % 64;
-  const auto half = static_cast<unsigned>((x >> s) & 1);
+  const bool half = ((x >> s) & 1) != 0;
   const bool below = (((x << 1) << (63 - s)) | (low & in_high)) != 0 && n != 0;
-  return static_cast<Fraction>(2 * half + static_cast<unsigned>(below));
+  return Fraction{half || below, half, half && below};
 }
 
 // p >> n for 0 <= n <= 127 with the given form of the shift; with what rounding needs of it where
@@ -87,11 +87,12 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
 template <ShiftForm kShift, bool kExactly>
 constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t low = kShift(p, n);
-  if constexpr (!kExactly) {
-    return Truncated{low, false, kNothing, 0};
+  if constexpr (kExactly) {
+    const std::uint64_t high = Join64(p.w3, p.w2);
+    return Truncated{low, n < 64 && (high >> (n % 64)) != 0, ShiftFraction(p, n), 0};
+  } else {
+    return Truncated{low, false, Fraction{}, 0};
   }
-  const std::uint64_t high = Join64(p.w3, p.w2);
-  return Truncated{low, n < 64 && (high >> (n % 64)) != 0, ShiftFraction(p, n), 0};
 }
 
 // MulShr64 with the given form of the shift, named at compile time so that it is inlined: the
@@ -111,7 +112,7 @@ WIDE_ARITH_INLINE constexpr auto MulShr64Then(std::int64_t a, std::int64_t b, st
       return Result{};
     } else {
       const bool cut = abs_a != 0 && abs_b != 0;
-      return finish(negative, Truncated{0, false, cut ? kBelowHalf : kNothing, 0});
+      return finish(negative, Truncated{0, false, Fraction{cut, false, false}, 0});
     }
   }
   return ReduceProduct(

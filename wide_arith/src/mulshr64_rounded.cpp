@@ -14,9 +14,12 @@ namespace {
 using internal::ShiftRightInHalves;
 using internal::ShiftRightInWords;
 
-constexpr internal::Rounded Rounded(std::int64_t a, std::int64_t b, std::uint8_t n,
-                                    Rounding rounding) noexcept {
-  return internal::MulShr64RoundedWith<internal::kShiftRight>(a, b, n, rounding);
+// The rounded quotient with the form this target runs, in a mode that is a Rounding or a
+// RoundingConstant.
+template <typename Mode>
+WIDE_ARITH_INLINE constexpr internal::Rounded Rounded(std::int64_t a, std::int64_t b,
+                                                      std::uint8_t n, Mode mode) noexcept {
+  return internal::MulShr64RoundedWith<internal::kShiftRight>(a, b, n, mode);
 }
 
 // Compile-time rows, for both forms of the shift on every target: a wrong result in any mode, or
@@ -32,6 +35,9 @@ constexpr bool RowsHold() {
 }
 static_assert(RowsHold<ShiftRightInHalves>() && RowsHold<ShiftRightInWords>());
 // the half bit and the bits below it, at every place from the lowest to the highest
+constexpr bool Is(const internal::Fraction& f, bool cut, bool half, bool above_half) {
+  return f.cut == cut && f.half == half && f.above_half == above_half;
+}
 constexpr bool HalfBitsHold() {
   for (unsigned n = 1; n < 128; ++n) {
     // p = 2^(n-1): exactly one half; p + 1 (n > 1): above it; p - 1 (n > 1): below it
@@ -39,19 +45,18 @@ constexpr bool HalfBitsHold() {
     const unsigned k = n - 1;
     const std::uint32_t bit = std::uint32_t{1} << (k % 32);
     (k < 32 ? p.w0 : k < 64 ? p.w1 : k < 96 ? p.w2 : p.w3) = bit;
-    if (internal::ShiftFraction(p, n) != internal::kHalf) {
+    if (!Is(internal::ShiftFraction(p, n), true, true, false)) {
       return false;
     }
     p.w0 |= n > 1 ? 1 : 0;
-    if (n > 1 && internal::ShiftFraction(p, n) != internal::kAboveHalf) {
+    if (n > 1 && !Is(internal::ShiftFraction(p, n), true, true, true)) {
       return false;
     }
-    if (internal::ShiftFraction(internal::Wide128{1, 0, 0, 0}, n) !=
-        (n == 1 ? internal::kHalf : internal::kBelowHalf)) {
+    if (!Is(internal::ShiftFraction(internal::Wide128{1, 0, 0, 0}, n), true, n == 1, false)) {
       return false;
     }
   }
-  return internal::ShiftFraction(internal::Wide128{1, 1, 1, 1}, 0) == internal::kNothing;
+  return Is(internal::ShiftFraction(internal::Wide128{1, 1, 1, 1}, 0), false, false, false);
 }
 static_assert(HalfBitsHold());
 // the overflow test and saturation at both edges
@@ -70,19 +75,21 @@ static_assert(!Rounded(INT64_MAX, INT64_MAX, 64, Rounding::kTowardZero).overflow
 }  // namespace
 
 std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n, Rounding rounding) noexcept {
-  return Rounded(a, b, n, rounding).value;
+  return internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, n, mode).value; });
 }
 
 bool CheckedMulShr64(std::int64_t* result, std::int64_t a, std::int64_t b, std::uint8_t n,
                      Rounding rounding) noexcept {
-  const internal::Rounded q = Rounded(a, b, n, rounding);
+  const internal::Rounded q =
+      internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, n, mode); });
   *result = q.value;
   return q.overflow;
 }
 
 std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
                                 Rounding rounding) noexcept {
-  return internal::Saturate(Rounded(a, b, n, rounding));
+  return internal::WithRounding(
+      rounding, [=](auto mode) { return internal::Saturate(Rounded(a, b, n, mode)); });
 }
 
 }  // namespace wide_arith

@@ -180,28 +180,31 @@ WIDE_ARITH_OUT_OF_LINE constexpr Division DivideLongWithRemainder(Wide128 p, std
 
 // p / d for 1 <= d <= 2^63, by the narrowest path that gives it, with the given form of the long
 // division; the remainder only where kExactly asks for it, with what rounding needs of it.
+template <bool kExactly>
+WIDE_ARITH_INLINE constexpr Truncated TruncatedOf(const Wide128& p, std::uint64_t d,
+                                                  const Division& q) {
+  if constexpr (kExactly) {
+    // ⌊p / d⌋ >= 2^64 exactly when p >= d·2^64, that is when ⌊p / 2^64⌋ >= d.
+    return Truncated{q.quotient, Join64(p.w3, p.w2) >= d, FractionOf(q.remainder, d), q.remainder};
+  } else {
+    (void)p;
+    (void)d;
+    return Truncated{q.quotient, false, Fraction{}, 0};
+  }
+}
 template <LongDivision kForm, bool kExactly>
 constexpr Truncated DivideTruncated(const Wide128& p, std::uint64_t d) {
-  const auto truncated = [&p, d](const Division& q) WIDE_ARITH_INLINE_LAMBDA {
-    if constexpr (kExactly) {
-      // ⌊p / d⌋ >= 2^64 exactly when p >= d·2^64, that is when ⌊p / 2^64⌋ >= d.
-      return Truncated{q.quotient, Join64(p.w3, p.w2) >= d, FractionOf(q.remainder, d),
-                       q.remainder};
-    } else {
-      return Truncated{q.quotient, false, kNothing, 0};
-    }
-  };
   if (Hi32(d) != 0) {
     if constexpr (kExactly) {
-      return truncated(DivideLongWithRemainder<kForm>(p, d));
+      return TruncatedOf<kExactly>(p, d, DivideLongWithRemainder<kForm>(p, d));
     } else {
-      return truncated(Division{DivideLong<kForm>(p, d), 0});
+      return TruncatedOf<kExactly>(p, d, Division{DivideLong<kForm>(p, d), 0});
     }
   }
   if (Lo32(d) != 1) {
-    return truncated(DivideByWord(p, Lo32(d)));
+    return TruncatedOf<kExactly>(p, d, DivideByWord(p, Lo32(d)));
   }
-  return truncated(Division{Join64(p.w1, p.w0), 0});
+  return TruncatedOf<kExactly>(p, d, Division{Join64(p.w1, p.w0), 0});
 }
 
 // Prodquo for a non-zero c with the given form of the long division: the sign, the magnitudes,
@@ -271,11 +274,6 @@ WIDE_ARITH_INLINE constexpr RoundedWithRemainder ProdquoWithRemainderWith(std::i
             return RoundedWithRemainder{q, SignedLow64(left, product_negative)};
           });
 }
-
-// The same with the form this target runs, for any c: the C++ routine and the C function share it.
-// A zero divisor is reported as ReportZeroDivisor does.
-RoundedWithRemainder ProdquoWithRemainderOf(std::int64_t a, std::int64_t b, std::int64_t c,
-                                            Rounding rounding);
 
 }  // namespace wide_arith::internal
 

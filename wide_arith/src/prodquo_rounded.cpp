@@ -15,13 +15,19 @@ namespace {
 using internal::LongDivisionByTrial;
 using internal::LongDivisionInWords;
 
-constexpr internal::Rounded Rounded(std::int64_t a, std::int64_t b, std::int64_t c,
-                                    Rounding rounding) {
-  // Before the product, so that a zero divisor is caught even when b is zero.
+// Before the product, so that a zero divisor is caught even when b is zero.
+void CheckDivisor(std::int64_t c) {
   if (c == 0) {
     internal::ReportZeroDivisor();
   }
-  return internal::ProdquoRoundedWith<internal::kLongDivision>(a, b, c, rounding);
+}
+
+// The rounded quotient with the form this target runs, in a mode that is a Rounding or a
+// RoundingConstant.
+template <typename Mode>
+WIDE_ARITH_INLINE constexpr internal::Rounded Rounded(std::int64_t a, std::int64_t b,
+                                                      std::int64_t c, Mode mode) {
+  return internal::ProdquoRoundedWith<internal::kLongDivision>(a, b, c, mode);
 }
 
 // Compile-time rows, for both forms of the long division on every target: a wrong result in any
@@ -76,32 +82,32 @@ static_assert(Rounded(INT64_MAX, INT64_MAX, INT64_MAX, Rounding::kAwayFromZero).
 }  // namespace
 
 std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-  return Rounded(a, b, c, rounding).value;
+  CheckDivisor(c);
+  return internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, c, mode).value; });
 }
 
 bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b, std::int64_t c,
                     Rounding rounding) {
-  const internal::Rounded q = Rounded(a, b, c, rounding);
+  CheckDivisor(c);
+  const internal::Rounded q =
+      internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, c, mode); });
   *result = q.value;
   return q.overflow;
 }
 
 std::int64_t SaturatingProdquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-  return internal::Saturate(Rounded(a, b, c, rounding));
+  CheckDivisor(c);
+  return internal::WithRounding(
+      rounding, [=](auto mode) { return internal::Saturate(Rounded(a, b, c, mode)); });
 }
 
 QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b, std::int64_t c,
                                        Rounding rounding) {
-  const internal::RoundedWithRemainder q = internal::ProdquoWithRemainderOf(a, b, c, rounding);
-  return QuotientRemainder{q.quotient.value, q.remainder};
-}
-
-internal::RoundedWithRemainder internal::ProdquoWithRemainderOf(std::int64_t a, std::int64_t b,
-                                                                std::int64_t c, Rounding rounding) {
-  if (c == 0) {
-    ReportZeroDivisor();
-  }
-  return ProdquoWithRemainderWith<kLongDivision>(a, b, c, rounding);
+  CheckDivisor(c);
+  return internal::WithRounding(rounding, [=](auto mode) {
+    const auto q = internal::ProdquoWithRemainderWith<internal::kLongDivision>(a, b, c, mode);
+    return QuotientRemainder{q.quotient.value, q.remainder};
+  });
 }
 
 }  // namespace wide_arith
