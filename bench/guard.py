@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Guards the library's speed with a count that does not depend on the machine: callgrind's
 instructions per call of each workload (latency loop, random signs; the library has no branch on
-a sign, so all-positive operands count the same), compared with the baseline in
-bench/instructions.json. A workload whose count rises by more than MARGIN fails.
+a sign, so all-positive operands count the same), for the plain routines and for each rounding
+form, compared with the baseline in bench/instructions.json. A count that rises by more than
+MARGIN fails.
 
     bench/guard.py NAME BUILD [NAME BUILD ...]     check each build against its baseline
     bench/guard.py --update NAME BUILD [...]       write the builds' counts as the new baseline
@@ -20,12 +21,20 @@ import sys
 from ratios import instructions
 
 MARGIN = 0.05
-WORKLOADS = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "mulshr64"]
+WORKLOADS = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "prodquo_rescale",
+             "mulshr64"]
+# The rounding forms, each on every path it has: the key is WORKLOAD/FORM.
+FAMILY = {form: WORKLOADS if form != "remainder" else WORKLOADS[:-1]
+          for form in ("ties_to_away", "checked", "saturating", "remainder")}
+KEYS = WORKLOADS + [f"{w}/{form}" for form, ws in FAMILY.items() for w in ws]
 BASELINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "instructions.json")
 
 
 def counts(build):
-    return {w: round(instructions(build, w, "random", "wide_arith"), 1) for w in WORKLOADS}
+    def count(key):
+        workload, _, form = key.partition("/")
+        return round(instructions(build, workload, "random", form or "wide_arith"), 1)
+    return {key: count(key) for key in KEYS}
 
 
 def main(argv):
@@ -48,7 +57,9 @@ def main(argv):
             continue
         if name not in baseline:
             sys.exit(f"no baseline for {name} in {BASELINE}: run with --update")
-        for w in WORKLOADS:
+        for w in KEYS:
+            if w not in baseline[name]:
+                sys.exit(f"no baseline for {name} {w} in {BASELINE}: run with --update")
             was, got = baseline[name][w], now[w]
             change = got / was - 1
             verdict = "ok"
@@ -57,7 +68,7 @@ def main(argv):
                 failed.append(f"{name} {w}")
             elif change < -MARGIN:
                 verdict = "lower: update the baseline"
-            print(f"{name:14} {w:18} {was:8.1f} -> {got:8.1f} instructions a call "
+            print(f"{name:14} {w:31} {was:8.1f} -> {got:8.1f} instructions a call "
                   f"({change:+.1%}) {verdict}")
     if update:
         with open(BASELINE, "w", encoding="utf-8") as f:

@@ -85,7 +85,8 @@ __attribute__((noinline)) std::int64_t Shift32(std::int64_t a, std::int64_t b, s
 }
 
 // The rounding forms as a caller uses them, a mode or a flag at each call. Each wrapper adds a
-// jump (and for the checked forms a select of the flag) to the library's call.
+// jump (and for the checked forms a load of the result and an add of the flag) to the library's
+// call.
 using wide_arith::Rounding;
 __attribute__((noinline)) std::int64_t TiesToAway(std::int64_t a, std::int64_t b, std::int64_t c) {
   return wide_arith::Prodquo(a, b, c, Rounding::kTiesToAway);
@@ -96,12 +97,14 @@ __attribute__((noinline)) std::int64_t ShiftTiesToAway(std::int64_t a, std::int6
 }
 __attribute__((noinline)) std::int64_t Checked(std::int64_t a, std::int64_t b, std::int64_t c) {
   std::int64_t q = 0;
-  return wide_arith::CheckedProdquo(&q, a, b, c) ? ~q : q;
+  const bool overflow = wide_arith::CheckedProdquo(&q, a, b, c);
+  return q + overflow;  // no branch on the flag
 }
 __attribute__((noinline)) std::int64_t ShiftChecked(std::int64_t a, std::int64_t b,
                                                     std::uint8_t n) {
   std::int64_t q = 0;
-  return wide_arith::CheckedMulShr64(&q, a, b, n) ? ~q : q;
+  const bool overflow = wide_arith::CheckedMulShr64(&q, a, b, n);
+  return q + overflow;
 }
 __attribute__((noinline)) std::int64_t Saturating(std::int64_t a, std::int64_t b, std::int64_t c) {
   return wide_arith::SaturatingProdquo(a, b, c);

@@ -3,8 +3,10 @@
 """Runs the benchmark with interleaved repetitions and prints, per workload, wide_arith's time
 relative to the reference peer (native __int128 where the target has it, else Boost's int128_t)
 in each variant, and the worst of them; the same for the library with every step in the form for
-64-bit registers (forms64) and for 32-bit ones (forms32); then instructions per call counted by callgrind (when
-valgrind is installed).
+64-bit registers (forms64) and for 32-bit ones (forms32); each rounding, checked, saturating and
+remainder form against the plain routine; the library's ties-to-away rounding against FFmpeg's
+av_rescale_rnd (AV_ROUND_NEAR_INF), on the all-positive operands it is defined for; then
+instructions per call counted by callgrind (when valgrind is installed).
 
 Each ratio is the median over the repetitions of wide_arith's time divided by the peer's in the
 same repetition, so that a slow moment of a shared machine falls on both.
@@ -22,6 +24,7 @@ import sys
 SETS = 65536
 REPETITIONS = 10
 VARIANTS = ["random/throughput", "random/latency", "positive/throughput", "positive/latency"]
+FAMILY = ["ties_to_away", "checked", "saturating", "remainder"]
 
 
 def times(build):
@@ -46,19 +49,19 @@ def instructions(build, workload, signs, peer):
     return int(re.search(r"Collected : (\d+)", err).group(1)) / SETS
 
 
-def table(runs, workloads, lib, ref):
+def table(runs, workloads, lib, ref, variants=VARIANTS):
     print(f"\n{lib} / {ref}, median of per-repetition ratios ({REPETITIONS} repetitions):\n")
-    print(f"| workload | {' | '.join(VARIANTS)} | worst | {lib}, worst variant |")
-    print("|---" * (len(VARIANTS) + 3) + "|")
+    print(f"| workload | {' | '.join(variants)} | worst | {lib}, worst variant |")
+    print("|---" * (len(variants) + 3) + "|")
     for w in workloads:
-        if f"{w}/{VARIANTS[0]}/{lib}" not in runs or f"{w}/{VARIANTS[0]}/{ref}" not in runs:
+        if any(f"{w}/{v}/{p}" not in runs for v in variants for p in (lib, ref)):
             continue
         ratios = {v: statistics.median(mine / peer for mine, peer in
                                        zip(runs[f"{w}/{v}/{lib}"], runs[f"{w}/{v}/{ref}"]))
-                  for v in VARIANTS}
-        worst = max(VARIANTS, key=ratios.get)
+                  for v in variants}
+        worst = max(variants, key=ratios.get)
         lib_ns = statistics.median(runs[f"{w}/{worst}/{lib}"])
-        cells = " | ".join(f"{ratios[v]:.2f}x" for v in VARIANTS)
+        cells = " | ".join(f"{ratios[v]:.2f}x" for v in variants)
         print(f"| {w} | {cells} | **{ratios[worst]:.2f}x** | {lib_ns:.2f} ns ({worst}) |")
 
 
@@ -66,25 +69,30 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     runs = times(build)
     names = [name.split("/") for name in runs]
-    order = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "mulshr64"]
+    order = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "prodquo_rescale",
+             "mulshr64"]
     workloads = sorted(dict.fromkeys(n[0] for n in names), key=order.index)
     peers = list(dict.fromkeys(n[3] for n in names))
     ref = "native_int128" if "native_int128" in peers else "boost_int128"
-    peers = [p for p in ("wide_arith", "forms64", "forms32", "native_int128", "boost_int128")
+    peers = [p for p in ("wide_arith", "forms64", "forms32", "native_int128", "boost_int128",
+                         "ties_to_away", "checked", "saturating", "remainder", "ffmpeg")
              if p in peers]
 
     pairs = [(lib, ref) for lib in ("wide_arith", "forms64", "forms32") if lib in peers]
     if "forms64" in peers and "forms32" in peers:
         pairs.append(("forms64", "forms32"))
+    pairs += [(form, "wide_arith") for form in FAMILY if form in peers]
     for lib, base in pairs:
         table(runs, workloads, lib, base)
+    if "ffmpeg" in peers:
+        table(runs, workloads, "ties_to_away", "ffmpeg", [v for v in VARIANTS if "positive" in v])
 
     if shutil.which("valgrind"):
         print("\ninstructions per call (callgrind, latency loop):\n")
         print(f"| workload | {' | '.join(f'{p} {s}' for p in peers for s in ('random', 'positive'))} |")
         print("|---" * (2 * len(peers) + 1) + "|")
         for w in workloads:
-            cells = [instructions(build, w, s, p) if f"{w}/random/throughput/{p}" in runs else None
+            cells = [instructions(build, w, s, p) if f"{w}/{s}/throughput/{p}" in runs else None
                      for p in peers for s in ("random", "positive")]
             print(f"| {w} | {' | '.join('-' if c is None else f'{c:.0f}' for c in cells)} |")
 

@@ -78,18 +78,25 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t x = low ^ ((low ^ high) & in_high);
   const unsigned s = k % 64;
   const bool half = ((x >> s) & 1) != 0;
-  const bool below = (((x << 1) << (63 - s)) | (low & in_high)) != 0 && n != 0;
-  return Fraction{half || below, half, half && below};
+  // & and | rather than && and ||, which compilers may make branches on n: see ShiftTruncated
+  const bool below = ((((x << 1) << (63 - s)) | (low & in_high)) != 0) & (n != 0);
+  return Fraction{(half | below) != 0, half, (half & below) != 0};
 }
 
 // p >> n for 0 <= n <= 127 with the given form of the shift; with what rounding needs of it where
-// kExactly asks. ⌊p / 2^n⌋ >= 2^64 only where n < 64 leaves bits of p's high half above the low 64.
+// kExactly asks. ⌊p / 2^n⌋ >= 2^64 only where n < 64 leaves bits of p's high half above the low
+// 64.
 template <ShiftForm kShift, bool kExactly>
 constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t low = kShift(p, n);
   if constexpr (kExactly) {
+    // The high half's bits above n, masked off for n >= 64: a branch on n < 64 there would follow
+    // the count, which a caller's counts need not let it predict (2.3x the time of MulShr64 on
+    // random counts).
     const std::uint64_t high = Join64(p.w3, p.w2);
-    return Truncated{low, n < 64 && (high >> (n % 64)) != 0, ShiftFraction(p, n), 0};
+    const std::uint64_t below_64 = static_cast<std::uint64_t>(n >> 6) - 1;  // n < 128
+    const bool above = ((high >> (n % 64)) & below_64) != 0;
+    return Truncated{low, above, ShiftFraction(p, n), 0};
   } else {
     return Truncated{low, false, Fraction{}, 0};
   }

@@ -121,16 +121,20 @@ WIDE_ARITH_INLINE constexpr Rounded Round(const Truncated& t, std::uint32_t nega
   const std::uint64_t low = t.low + static_cast<std::uint64_t>(away);
   const bool carry = low < t.low;
   const std::uint64_t largest = static_cast<std::uint64_t>(INT64_MAX) + (is_negative ? 1 : 0);
-  return Rounded{SignedLow64(low, negative), t.above || carry || low > largest, away, is_negative};
+  // | rather than ||, so that no branch waits on any of the three
+  const bool overflow = t.above | carry | (low > largest);
+  return Rounded{SignedLow64(low, negative), overflow, away, is_negative};
 }
 
 // The rounded quotient clamped to [INT64_MIN, INT64_MAX]: the edge on the quotient's side where it
-// does not fit.
+// does not fit, INT64_MAX + 1 = INT64_MIN for a negative one. Selected by masks, since the sign
+// and the overflow of a caller's quotients may follow no pattern that a branch could predict.
 constexpr std::int64_t Saturate(const Rounded& q) noexcept {
-  if (!q.overflow) {
-    return q.value;
-  }
-  return q.negative ? INT64_MIN : INT64_MAX;
+  const std::uint64_t edge =
+      static_cast<std::uint64_t>(INT64_MAX) + static_cast<std::uint64_t>(q.negative);
+  const std::uint64_t clamp = 0 - static_cast<std::uint64_t>(q.overflow);
+  const auto value = static_cast<std::uint64_t>(q.value);
+  return ToSigned64((value & ~clamp) | (edge & clamp));
 }
 
 }  // namespace wide_arith::internal
