@@ -98,13 +98,13 @@ __attribute__((noinline)) std::int64_t ShiftTiesToAway(std::int64_t a, std::int6
 __attribute__((noinline)) std::int64_t Checked(std::int64_t a, std::int64_t b, std::int64_t c) {
   std::int64_t q = 0;
   const bool overflow = wide_arith::CheckedProdquo(&q, a, b, c);
-  return q + overflow;  // no branch on the flag
+  return q + static_cast<std::int64_t>(overflow);  // no branch on the flag
 }
 __attribute__((noinline)) std::int64_t ShiftChecked(std::int64_t a, std::int64_t b,
                                                     std::uint8_t n) {
   std::int64_t q = 0;
   const bool overflow = wide_arith::CheckedMulShr64(&q, a, b, n);
-  return q + overflow;
+  return q + static_cast<std::int64_t>(overflow);
 }
 __attribute__((noinline)) std::int64_t Saturating(std::int64_t a, std::int64_t b, std::int64_t c) {
   return wide_arith::SaturatingProdquo(a, b, c);

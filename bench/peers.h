@@ -12,7 +12,7 @@ namespace bench {
 
 struct Peer {
   const char* name;
-  std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);    // or null
+  std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);   // or null
   std::int64_t (*mulshr64)(std::int64_t, std::int64_t, std::uint8_t);  // or null
   bool positive_only;  // defined only for b >= 0 and c > 0 (FFmpeg's av_rescale_rnd)
 };

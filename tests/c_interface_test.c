@@ -62,7 +62,7 @@ static void check_set(const c_reference_set* s) {
     EXPECT_EQ("wide_arith_prodquo_with_remainder's status", s,
               wide_arith_prodquo_with_remainder(&q, &rem, s->a, s->b, 0, r),
               WIDE_ARITH_ZERO_DIVISOR);
-    EXPECT_EQ("untouched outputs", s, q + rem, 2 * 0x5A5A);
+    EXPECT_EQ("untouched outputs", s, q + rem, (int64_t)2 * 0x5A5A);
   }
   c_reference_mulshr64(s, &want);
   if (r == WIDE_ARITH_TOWARD_ZERO) {
@@ -94,7 +94,7 @@ static void check_bad_rounding(void) {
               wide_arith_checked_mulshr64(&q, -7, 1, 1, r), WIDE_ARITH_BAD_ROUNDING);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's status", &s,
               wide_arith_prodquo_with_remainder(&q, &rem, -7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
-    EXPECT_EQ("untouched outputs", &s, q + rem, 2 * 0x5A5A);
+    EXPECT_EQ("untouched outputs", &s, q + rem, (int64_t)2 * 0x5A5A);
     EXPECT_EQ("wide_arith_prodquo_rounded", &s, wide_arith_prodquo_rounded(-7, 1, 2, r), -3);
     EXPECT_EQ("wide_arith_mulshr64_rounded", &s, wide_arith_mulshr64_rounded(-7, 1, 1, r), -3);
     EXPECT_EQ("wide_arith_saturating_prodquo", &s, wide_arith_saturating_prodquo(-7, 1, 2, r), -3);

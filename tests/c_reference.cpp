@@ -17,7 +17,7 @@ namespace {
 using wide_arith::internal::kRoundings;
 
 template <typename T, std::size_t kSize>
-constexpr long Rows(const T (&)[kSize]) {
+constexpr long Rows(const T (&/*rows*/)[kSize]) {
   return static_cast<long>(kSize);
 }
 

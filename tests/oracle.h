@@ -86,50 +86,51 @@ inline std::int64_t Signed(std::uint64_t low, bool negative) {
 // The same values as a type with operators, for the rounding oracle below; each operator is the
 // plainest loop or carry that gives it.
 struct Wide {
-  Uint128 v;
-  Wide() : v{0, 0} {}
-  Wide(std::uint64_t x) : v{0, x} {}  // NOLINT(google-explicit-constructor): as the native types
-  Wide(std::uint64_t hi, std::uint64_t lo) : v{hi, lo} {}
+  std::uint64_t hi = 0;
+  std::uint64_t lo = 0;
+  Wide() = default;
+  // cppcheck-suppress missingReturn ; a constructor, which cppcheck 2.10 reads as a function here
+  Wide(std::uint64_t x) : lo(x) {}  // NOLINT(google-explicit-constructor): as the native types
+  // cppcheck-suppress missingReturn
+  Wide(std::uint64_t high, std::uint64_t low) : hi(high), lo(low) {}
 };
-inline bool operator==(const Wide& x, const Wide& y) {
-  return x.v.hi == y.v.hi && x.v.lo == y.v.lo;
-}
+inline bool operator==(const Wide& x, const Wide& y) { return x.hi == y.hi && x.lo == y.lo; }
 inline bool operator!=(const Wide& x, const Wide& y) { return !(x == y); }
 inline bool operator<(const Wide& x, const Wide& y) {
-  return x.v.hi != y.v.hi ? x.v.hi < y.v.hi : x.v.lo < y.v.lo;
+  return x.hi != y.hi ? x.hi < y.hi : x.lo < y.lo;
 }
 inline bool operator>(const Wide& x, const Wide& y) { return y < x; }
 inline Wide operator+(const Wide& x, const Wide& y) {
-  const std::uint64_t lo = x.v.lo + y.v.lo;
-  return Wide(x.v.hi + y.v.hi + (lo < x.v.lo ? 1 : 0), lo);
+  const std::uint64_t lo = x.lo + y.lo;
+  return Wide(x.hi + y.hi + (lo < x.lo ? 1 : 0), lo);
 }
 inline Wide operator-(const Wide& x, const Wide& y) {
-  return Wide(x.v.hi - y.v.hi - (x.v.lo < y.v.lo ? 1 : 0), x.v.lo - y.v.lo);
+  return Wide(x.hi - y.hi - (x.lo < y.lo ? 1 : 0), x.lo - y.lo);
 }
 inline Wide operator<<(const Wide& x, unsigned n) {
   Wide r = x;
   for (unsigned i = 0; i < n; ++i) {
-    r = Wide((r.v.hi << 1) | (r.v.lo >> 63), r.v.lo << 1);
+    r = Wide((r.hi << 1) | (r.lo >> 63), r.lo << 1);
   }
   return r;
 }
 inline Wide operator>>(const Wide& x, unsigned n) {
   Wide r = x;
   for (unsigned i = 0; i < n; ++i) {
-    r = Wide(r.v.hi >> 1, (r.v.lo >> 1) | (r.v.hi << 63));
+    r = Wide(r.hi >> 1, (r.lo >> 1) | (r.hi << 63));
   }
   return r;
 }
 inline Wide operator*(const Wide& x, std::uint64_t y) {  // x < 2^64 here
-  const Uint128 p = Product(x.v.lo, y);
-  return Wide(p.hi, p.lo);
+  const Uint128 p = Product(x.lo, y);
+  return {p.hi, p.lo};
 }
 // Shift and subtract, one quotient bit a step.
 inline void DivMod(const Wide& x, const Wide& d, Wide& q, Wide& r) {
   q = Wide();
   r = Wide();
   for (int i = 127; i >= 0; --i) {
-    const std::uint64_t bit = i >= 64 ? (x.v.hi >> (i - 64)) & 1 : (x.v.lo >> i) & 1;
+    const std::uint64_t bit = i >= 64 ? (x.hi >> (i - 64)) & 1 : (x.lo >> i) & 1;
     r = (r << 1) + Wide(bit);
     q = q << 1;
     if (!(r < d)) {
@@ -139,17 +140,19 @@ inline void DivMod(const Wide& x, const Wide& d, Wide& q, Wide& r) {
   }
 }
 inline Wide operator/(const Wide& x, const Wide& d) {
-  Wide q, r;
+  Wide q;
+  Wide r;
   DivMod(x, d, q, r);
   return q;
 }
 inline Wide operator%(const Wide& x, const Wide& d) {
-  Wide q, r;
+  Wide q;
+  Wide r;
   DivMod(x, d, q, r);
   return r;
 }
-inline std::uint64_t Low64(const Wide& x) { return x.v.lo; }
-inline std::uint64_t High64(const Wide& x) { return x.v.hi; }
+inline std::uint64_t Low64(const Wide& x) { return x.lo; }
+inline std::uint64_t High64(const Wide& x) { return x.hi; }
 
 // c must not be zero.
 inline std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c) {

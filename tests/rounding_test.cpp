@@ -24,13 +24,14 @@ TEST(Rounding, EdgeRowsInEveryModeWithFactorsSwapped) {
 
 // Quotients at the edges of int64_t, where rounding decides whether the result fits.
 TEST(Rounding, OverflowAtTheEdgesOfInt64) {
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order a row reads
     std::int64_t a, b, c;
     Rounding rounding;
     std::int64_t wrapped;
     bool overflow;
     std::int64_t saturated;
   } cases[] = {
+      // NOLINT(clang-analyzer-optin.performance.Padding): in the order a row is read
       {INT64_MAX, 1, 1, Rounding::kTowardZero, INT64_MAX, false, INT64_MAX},
       {INT64_MIN, 1, 1, Rounding::kTowardZero, INT64_MIN, false, INT64_MIN},
       {INT64_MIN, -1, 1, Rounding::kTowardZero, INT64_MIN, true, INT64_MAX},

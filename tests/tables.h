@@ -195,7 +195,7 @@ int CheckRounding(Report&& report) {
 inline constexpr long kCalls =
     2 * static_cast<long>(sizeof kProdquo / sizeof kProdquo[0] +
                           sizeof kMulShr64 / sizeof kMulShr64[0]) +
-    2 * wide_arith::internal::kRoundings *
+    2L * wide_arith::internal::kRoundings *
         static_cast<long>(sizeof wide_arith::internal::kProdquoRoundingRows /
                               sizeof wide_arith::internal::kProdquoRoundingRows[0] +
                           sizeof wide_arith::internal::kMulShr64RoundingRows /

@@ -77,10 +77,12 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t in_high = 0 - static_cast<std::uint64_t>((k >> 6) & 1U);
   const std::uint64_t x = low ^ ((low ^ high) & in_high);
   const unsigned s = k % 64;
-  const bool half = ((x >> s) & 1) != 0;
-  // & and | rather than && and ||, which compilers may make branches on n: see ShiftTruncated
-  const bool below = ((((x << 1) << (63 - s)) | (low & in_high)) != 0) & (n != 0);
-  return Fraction{(half | below) != 0, half, (half & below) != 0};
+  // As bits, & and | rather than && and ||, which compilers may make branches on n (see
+  // ShiftTruncated).
+  const auto half = static_cast<unsigned>((x >> s) & 1);
+  const unsigned below = static_cast<unsigned>((((x << 1) << (63 - s)) | (low & in_high)) != 0) &
+                         static_cast<unsigned>(n != 0);
+  return Fraction{(half | below) != 0, half != 0, (half & below) != 0};
 }
 
 // p >> n for 0 <= n <= 127 with the given form of the shift; with what rounding needs of it where

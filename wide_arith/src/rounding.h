@@ -121,9 +121,10 @@ WIDE_ARITH_INLINE constexpr Rounded Round(const Truncated& t, std::uint32_t nega
   const std::uint64_t low = t.low + static_cast<std::uint64_t>(away);
   const bool carry = low < t.low;
   const std::uint64_t largest = static_cast<std::uint64_t>(INT64_MAX) + (is_negative ? 1 : 0);
-  // | rather than ||, so that no branch waits on any of the three
-  const bool overflow = t.above | carry | (low > largest);
-  return Rounded{SignedLow64(low, negative), overflow, away, is_negative};
+  // As bits, | rather than ||, so that no branch waits on any of the three.
+  const unsigned overflow = static_cast<unsigned>(t.above) | static_cast<unsigned>(carry) |
+                            static_cast<unsigned>(low > largest);
+  return Rounded{SignedLow64(low, negative), overflow != 0, away, is_negative};
 }
 
 // The rounded quotient clamped to [INT64_MIN, INT64_MAX]: the edge on the quotient's side where it
