@@ -17,7 +17,8 @@ set(CPACK_STRIP_FILES ON)
 # 80 columns, an empty line between paragraphs.
 set(about "Prodquo(a, b, c) computes a*b/c and MulShr64(a, b, n) computes a*b/2^n for\n\
 signed 64-bit operands, with the product held exactly in 128 bits, rounded\n\
-toward zero and wrapped to 64 bits.")
+toward zero or in five other modes, with the exact remainder, and wrapped,\n\
+checked or clamped to 64 bits; from C++ and from C.")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
   "exact 64-bit multiply-divide and multiply-shift (shared library)\n${about}\n\n\
 This package holds the shared library.")
@@ -33,7 +34,6 @@ routines, and prints the three results.")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "wide_arith authors <wide-arith@example.org>")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/wide_arith")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program's own library is in another package of the same build: dpkg-shlibdeps finds it in
 # the build tree, and the program depends on that package's exact version.
@@ -56,8 +56,26 @@ set(CPACK_RPM_PACKAGE_LICENSE MIT)
 # The development package holds the static library too, from a static build configured like this
 # one (with -DCMAKE_INSTALL_PREFIX=/usr): name its folder here and cpack takes its Development
 # component beside this build's components.
+# That build must not have built the program: cpack would take its statically linked wide_compare
+# into wide-compare, which depends on the shared library's package and must use it.
 set(WIDE_ARITH_PACKAGE_STATIC_BUILD "" CACHE PATH "A static build whose library the packages take")
 if(WIDE_ARITH_PACKAGE_STATIC_BUILD)
+  set(static_cache "${WIDE_ARITH_PACKAGE_STATIC_BUILD}/CMakeCache.txt")
+  if(NOT EXISTS "${static_cache}")
+    message(FATAL_ERROR "WIDE_ARITH_PACKAGE_STATIC_BUILD is '${WIDE_ARITH_PACKAGE_STATIC_BUILD}', "
+      "which is not a configured build folder (no CMakeCache.txt there)")
+  endif()
+  file(STRINGS "${static_cache}" static_shared REGEX "^BUILD_SHARED_LIBS:[A-Z]+=(ON|TRUE|YES|1)$")
+  if(static_shared)
+    message(FATAL_ERROR "WIDE_ARITH_PACKAGE_STATIC_BUILD names a shared build: "
+      "'${WIDE_ARITH_PACKAGE_STATIC_BUILD}'")
+  endif()
+  file(STRINGS "${static_cache}" static_driver REGEX "^WIDE_ARITH_BUILD_DRIVER:[A-Z]+=(ON|TRUE|YES|1)$")
+  if(static_driver)
+    message(FATAL_ERROR "WIDE_ARITH_PACKAGE_STATIC_BUILD names a build that also builds "
+      "wide_compare, which the packages would take linked statically: configure "
+      "'${WIDE_ARITH_PACKAGE_STATIC_BUILD}' with -DWIDE_ARITH_BUILD_DRIVER=OFF")
+  endif()
   set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};wide_arith;ALL;/"
     "${WIDE_ARITH_PACKAGE_STATIC_BUILD};wide_arith;ALL;/")
 endif()

@@ -2,8 +2,12 @@
 // Prodquo: edge cases, each also run with the factors swapped, and the zero divisor.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <stdexcept>
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#endif
 
 #include "check.h"
 #include "tables.h"
@@ -40,14 +44,28 @@ TEST(Prodquo, ZeroDivisorThrowsTheDocumentedError) {
     }
   }
 }
-#elif GTEST_HAS_DEATH_TEST
-// Built without exceptions, the library says so on standard error and aborts. Where GoogleTest
-// cannot fork (WebAssembly), tests/zero_divisor.cpp shows the same end.
-TEST(ProdquoDeathTest, ZeroDivisorAborts) {
+#elif GTEST_HAS_DEATH_TEST && !defined(_WIN32)
+// Built without exceptions, the library ends the program as it was configured to: the line on
+// standard error and SIGABRT, SIGABRT alone, or a trap, which the kernel reports as a signal of its
+// own (SIGILL for x86's ud2 and ARM's udf, SIGTRAP for AArch64's brk). Where GoogleTest cannot fork
+// (WebAssembly), tests/zero_divisor.cpp shows the same end.
+#if defined(WIDE_ARITH_TEST_END_TRAP)
+bool KilledByATrap(int status) { return WIFSIGNALED(status) && WTERMSIG(status) != SIGABRT; }
+#endif
+
+TEST(ProdquoDeathTest, ZeroDivisorEndsTheProgramAsConfigured) {
   for (const std::int64_t a : kFactors) {
     for (const std::int64_t b : kFactors) {
-      EXPECT_DEATH((void)Prodquo(a, b, 0), "^wide_arith::Prodquo: zero divisor\n$")
+#if defined(WIDE_ARITH_TEST_END_TRAP)
+      EXPECT_EXIT((void)Prodquo(a, b, 0), KilledByATrap, "^$") << "a=" << a << " b=" << b;
+#elif defined(WIDE_ARITH_TEST_END_ABORT)
+      EXPECT_EXIT((void)Prodquo(a, b, 0), testing::KilledBySignal(SIGABRT), "^$")
           << "a=" << a << " b=" << b;
+#else
+      EXPECT_EXIT((void)Prodquo(a, b, 0), testing::KilledBySignal(SIGABRT),
+                  "^wide_arith::Prodquo: zero divisor\n$")
+          << "a=" << a << " b=" << b;
+#endif
     }
   }
 }
