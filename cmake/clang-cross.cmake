@@ -5,6 +5,18 @@
 # and binutils-<triple> give clang the headers, libraries and linker; qemu-user runs the tests. The programs are linked
 # statically, so the emulator needs no copy of the target's dynamic loader.
 set(CMAKE_SYSTEM_NAME Linux)
+# What the build needs from Debian, asked for by name before the compiler checks fail less
+# plainly (a missing linker is "unrecognised emulation mode").
+find_program(WIDE_ARITH_CROSS_LD ${WIDE_ARITH_TRIPLE}-ld NO_CACHE)
+if(NOT WIDE_ARITH_CROSS_LD)
+  message(FATAL_ERROR "no linker for ${WIDE_ARITH_TRIPLE}: install binutils-${WIDE_ARITH_TRIPLE} "
+    "(Debian: apt-get install binutils-${WIDE_ARITH_TRIPLE})")
+endif()
+find_program(WIDE_ARITH_CROSS_QEMU ${WIDE_ARITH_QEMU} NO_CACHE)
+if(NOT WIDE_ARITH_CROSS_QEMU)
+  message(FATAL_ERROR "no ${WIDE_ARITH_QEMU} to run the tests: install qemu-user "
+    "(Debian: apt-get install qemu-user)")
+endif()
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_C_COMPILER_TARGET ${WIDE_ARITH_TRIPLE})
 set(CMAKE_CXX_COMPILER clang++)

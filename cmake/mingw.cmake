@@ -12,7 +12,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run-wine.sh ${WIDE_ARITH_WINE})
 
-set(CMAKE_FIND_ROOT_PATH /usr/${WIDE_ARITH_MINGW_TRIPLE})
+# The target's own root, and each prefix named with CMAKE_PREFIX_PATH (an install of wide_arith
+# for Windows, say), which the searches below would otherwise look for under that root.
+set(CMAKE_FIND_ROOT_PATH /usr/${WIDE_ARITH_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
