@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""What CI takes from CMakePresets.json, where each target is one configure preset whose
+"vendor": {"wide_arith": {...}} says what CI does with it:
+
+    "ci": the stage's title (a preset without one is not a stage of its own)
+    "run": how the stage runs it: "workflow" (the default: configure, build, test),
+           "firmware" (.ci/firmware on the board) or "windows" (the workflow, then .ci/windows)
+    "packages": the Debian packages it needs beyond those of the presets it inherits from
+
+    .ci/presets.py stages      one line a stage, in the file's order: PRESET RUN TITLE (tabs)
+    .ci/presets.py packages    every package that any preset needs, once each
+"""
+import json
+import os
+import sys
+
+PRESETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "CMakePresets.json")
+
+
+def main(argv):
+    with open(PRESETS, encoding="utf-8") as f:
+        presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
+
+    def ours(name):
+        return presets[name].get("vendor", {}).get("wide_arith", {})
+
+    def packages(name):
+        inherits = presets[name].get("inherits", [])
+        if isinstance(inherits, str):
+            inherits = [inherits]
+        found = [p for base in inherits for p in packages(base)]
+        return found + ours(name).get("packages", [])
+
+    if argv == ["stages"]:
+        for name in presets:
+            if "ci" in ours(name):
+                print(f"{name}\t{ours(name).get('run', 'workflow')}\t{ours(name)['ci']}")
+    elif argv == ["packages"]:
+        print("\n".join(dict.fromkeys(p for name in presets for p in packages(name))))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
