@@ -2,11 +2,12 @@
 // Prodquo: edge cases, each also run with the factors swapped, and the zero divisor.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdint>
 #include <stdexcept>
-#if !defined(_WIN32)
-#include <sys/wait.h>
+#if !defined(__cpp_exceptions) && GTEST_HAS_DEATH_TEST && !defined(_WIN32)
+#include <sys/wait.h>  // the signal that ended the death test's child
+
+#include <csignal>
 #endif
 
 #include "check.h"
