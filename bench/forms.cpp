@@ -32,17 +32,17 @@ struct Factors {
 using Form = std::int64_t (*)(std::int64_t a, const Factors& s);
 
 // Out of line, as the library's routines are.
-[[gnu::noinline]] std::int64_t ShiftInHalves(std::int64_t a, const Factors& s) {
-  return internal::MulShr64With<internal::ShiftRightInHalves>(a, s.b, s.n);
+[[gnu::noinline]] std::int64_t ShiftFor64(std::int64_t a, const Factors& s) {
+  return internal::MulShr64With<internal::ShiftRightFor64>(a, s.b, s.n);
 }
-[[gnu::noinline]] std::int64_t ShiftInWords(std::int64_t a, const Factors& s) {
-  return internal::MulShr64With<internal::ShiftRightInWords>(a, s.b, s.n);
+[[gnu::noinline]] std::int64_t ShiftFor32(std::int64_t a, const Factors& s) {
+  return internal::MulShr64With<internal::ShiftRightFor32>(a, s.b, s.n);
 }
-[[gnu::noinline]] std::int64_t DivideByTrial(std::int64_t a, const Factors& s) {
-  return internal::ProdquoWith<internal::LongDivisionByTrial>(a, s.b, s.c);
+[[gnu::noinline]] std::int64_t DivideFor64(std::int64_t a, const Factors& s) {
+  return internal::ProdquoWith<internal::LongDivisionFor64>(a, s.b, s.c);
 }
-[[gnu::noinline]] std::int64_t DivideInWords(std::int64_t a, const Factors& s) {
-  return internal::ProdquoWith<internal::LongDivisionInWords>(a, s.b, s.c);
+[[gnu::noinline]] std::int64_t DivideFor32(std::int64_t a, const Factors& s) {
+  return internal::ProdquoWith<internal::LongDivisionFor32>(a, s.b, s.c);
 }
 
 struct Forms {
@@ -51,8 +51,8 @@ struct Forms {
   Form for32;
 };
 constexpr Forms kForms[] = {
-    {"MulShr64, shift: halves / words", ShiftInHalves, ShiftInWords},
-    {"Prodquo, long division: trial values / words", DivideByTrial, DivideInWords},
+    {"MulShr64, shift: for 64-bit / for 32-bit registers", ShiftFor64, ShiftFor32},
+    {"Prodquo, long division: for 64-bit / for 32-bit registers", DivideFor64, DivideFor32},
 };
 
 std::vector<Factors> Make(bool positive) {

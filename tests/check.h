@@ -40,12 +40,12 @@ inline const char* RoundingName(wide_arith::Rounding r) {
 
 // Which form of each step this build of the library runs.
 inline const char* ShiftFormInUse() {
-  return wide_arith::internal::kWideRegisters ? "in 64-bit halves" : "in 32-bit words";
+  return wide_arith::internal::kWideRegisters ? "for 64-bit registers" : "for 32-bit registers";
 }
 inline const char* DivisionFormInUse() {
-  return wide_arith::internal::kLongDivision == wide_arith::internal::LongDivisionByTrial
-             ? "by trial values"
-             : "in 32-bit words";
+  return wide_arith::internal::kLongDivision == wide_arith::internal::LongDivisionFor64
+             ? "for 64-bit registers"
+             : "for 32-bit registers";
 }
 
 // The mismatch as one line, with the operands that reproduce it.
@@ -81,10 +81,10 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   if (c != 0) {
     const std::int64_t want = oracle::Prodquo(a, b, c);
     compare("Prodquo", c, wide_arith::Prodquo(a, b, c), want);
-    compare("Prodquo, long division by trial values,", c,
-            internal::ProdquoWith<internal::LongDivisionByTrial>(a, b, c), want);
-    compare("Prodquo, long division in 32-bit words,", c,
-            internal::ProdquoWith<internal::LongDivisionInWords>(a, b, c), want);
+    compare("Prodquo, long division for 64-bit registers,", c,
+            internal::ProdquoWith<internal::LongDivisionFor64>(a, b, c), want);
+    compare("Prodquo, long division for 32-bit registers,", c,
+            internal::ProdquoWith<internal::LongDivisionFor32>(a, b, c), want);
   } else {
 #if defined(__cpp_exceptions)
     try {
@@ -98,10 +98,10 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   }
   const std::int64_t want = oracle::MulShr64(a, b, n);
   compare("MulShr64", n, wide_arith::MulShr64(a, b, n), want);
-  compare("MulShr64, shift in 64-bit halves,", n,
-          internal::MulShr64With<internal::ShiftRightInHalves>(a, b, n), want);
-  compare("MulShr64, shift in 32-bit words,", n,
-          internal::MulShr64With<internal::ShiftRightInWords>(a, b, n), want);
+  compare("MulShr64, shift for 64-bit registers,", n,
+          internal::MulShr64With<internal::ShiftRightFor64>(a, b, n), want);
+  compare("MulShr64, shift for 32-bit registers,", n,
+          internal::MulShr64With<internal::ShiftRightFor32>(a, b, n), want);
   return found;
 }
 
@@ -136,19 +136,19 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
     const wide_arith::QuotientRemainder qr = wide_arith::ProdquoWithRemainder(a, b, c, mode);
     compare("ProdquoWithRemainder's quotient", c, qr.quotient, wrapped);
     compare("ProdquoWithRemainder's remainder", c, qr.remainder, e.remainder);
-    const auto by_trial =
-        internal::ProdquoWithRemainderWith<internal::LongDivisionByTrial>(a, b, c, mode);
-    const auto in_words =
-        internal::ProdquoWithRemainderWith<internal::LongDivisionInWords>(a, b, c, mode);
-    compare("Prodquo, long division by trial values,", c, by_trial.quotient.value, wrapped);
-    compare("Prodquo's overflow, long division by trial values,", c,
-            by_trial.quotient.overflow ? 1 : 0, overflows);
-    compare("Prodquo's remainder, long division by trial values,", c, by_trial.remainder,
+    const auto for64 =
+        internal::ProdquoWithRemainderWith<internal::LongDivisionFor64>(a, b, c, mode);
+    const auto for32 =
+        internal::ProdquoWithRemainderWith<internal::LongDivisionFor32>(a, b, c, mode);
+    compare("Prodquo, long division for 64-bit registers,", c, for64.quotient.value, wrapped);
+    compare("Prodquo's overflow, long division for 64-bit registers,", c,
+            for64.quotient.overflow ? 1 : 0, overflows);
+    compare("Prodquo's remainder, long division for 64-bit registers,", c, for64.remainder,
             e.remainder);
-    compare("Prodquo, long division in 32-bit words,", c, in_words.quotient.value, wrapped);
-    compare("Prodquo's overflow, long division in 32-bit words,", c,
-            in_words.quotient.overflow ? 1 : 0, overflows);
-    compare("Prodquo's remainder, long division in 32-bit words,", c, in_words.remainder,
+    compare("Prodquo, long division for 32-bit registers,", c, for32.quotient.value, wrapped);
+    compare("Prodquo's overflow, long division for 32-bit registers,", c,
+            for32.quotient.overflow ? 1 : 0, overflows);
+    compare("Prodquo's remainder, long division for 32-bit registers,", c, for32.remainder,
             e.remainder);
   } else {
 #if defined(__cpp_exceptions)
@@ -178,12 +178,12 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   compare("CheckedMulShr64's overflow", n, overflow ? 1 : 0, overflows);
   compare("SaturatingMulShr64", n, wide_arith::SaturatingMulShr64(a, b, n, mode),
           oracle::Saturated(e));
-  const auto in_halves = internal::MulShr64RoundedWith<internal::ShiftRightInHalves>(a, b, n, mode);
-  const auto in_words = internal::MulShr64RoundedWith<internal::ShiftRightInWords>(a, b, n, mode);
-  compare("MulShr64, shift in 64-bit halves,", n, in_halves.value, wrapped);
-  compare("MulShr64's overflow, shift in 64-bit halves,", n, in_halves.overflow ? 1 : 0, overflows);
-  compare("MulShr64, shift in 32-bit words,", n, in_words.value, wrapped);
-  compare("MulShr64's overflow, shift in 32-bit words,", n, in_words.overflow ? 1 : 0, overflows);
+  const auto for64 = internal::MulShr64RoundedWith<internal::ShiftRightFor64>(a, b, n, mode);
+  const auto for32 = internal::MulShr64RoundedWith<internal::ShiftRightFor32>(a, b, n, mode);
+  compare("MulShr64, shift for 64-bit registers,", n, for64.value, wrapped);
+  compare("MulShr64's overflow, shift for 64-bit registers,", n, for64.overflow ? 1 : 0, overflows);
+  compare("MulShr64, shift for 32-bit registers,", n, for32.value, wrapped);
+  compare("MulShr64's overflow, shift for 32-bit registers,", n, for32.overflow ? 1 : 0, overflows);
   return found;
 }
 

@@ -10,8 +10,8 @@
 namespace wide_arith {
 namespace {
 
-using internal::ShiftRightInHalves;
-using internal::ShiftRightInWords;
+using internal::ShiftRightFor32;
+using internal::ShiftRightFor64;
 using internal::Wide128;
 
 constexpr std::int64_t MulShr64Of(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept {
@@ -25,7 +25,7 @@ constexpr std::int64_t MulShr64Of(std::int64_t a, std::int64_t b, std::uint8_t n
 // every word move with a non-zero bit shift, and by each whole-word count.
 // P is the program's product 0x5555555555555556 · 0x5555555555555555.
 constexpr bool BothShifts(const Wide128& p, unsigned n, std::uint64_t want) {
-  return ShiftRightInHalves(p, n) == want && ShiftRightInWords(p, n) == want;
+  return ShiftRightFor64(p, n) == want && ShiftRightFor32(p, n) == want;
 }
 constexpr Wide128 kQ{0x6F0D5ADF, 0x135A1DF7, 0x9C66C632, 0x3810E8EF};
 static_assert(BothShifts(kQ, 0, 0x135A1DF76F0D5ADF));

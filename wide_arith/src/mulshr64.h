@@ -27,7 +27,7 @@ namespace wide_arith::internal {
 
 // For 64-bit registers: the words as two 64-bit halves. The upper half comes down when n & 64;
 // then one funnel shift by n % 64.
-constexpr std::uint64_t ShiftRightInHalves(const Wide128& p, unsigned n) noexcept {
+constexpr std::uint64_t ShiftRightFor64(const Wide128& p, unsigned n) noexcept {
   assert(n < 128);
   const std::uint64_t low = Join64(p.w1, p.w0);
   const std::uint64_t high = Join64(p.w3, p.w2);
@@ -42,7 +42,7 @@ constexpr std::uint64_t ShiftRightInHalves(const Wide128& p, unsigned n) noexcep
 // For 32-bit registers, where a 64-bit variable shift is itself a chain of 32-bit shifts and
 // selects: the words move down by two when n & 64 and by one more when n & 32, then the result's
 // two words are funnel shifts by n % 32 of the words at 0, 1 and 2.
-constexpr std::uint64_t ShiftRightInWords(const Wide128& p, unsigned n) noexcept {
+constexpr std::uint64_t ShiftRightFor32(const Wide128& p, unsigned n) noexcept {
   assert(n < 128);
   const std::uint32_t two = 0U - ((n >> 6) & 1U);  // all ones when the words move by two
   const std::uint32_t a0 = (p.w0 & ~two) | (p.w2 & two);
@@ -62,7 +62,7 @@ constexpr std::uint64_t ShiftRightInWords(const Wide128& p, unsigned n) noexcept
 
 // A form of the shift, and the one this target runs.
 using ShiftForm = std::uint64_t (*)(const Wide128&, unsigned) noexcept;
-inline constexpr ShiftForm kShiftRight = kWideRegisters ? ShiftRightInHalves : ShiftRightInWords;
+inline constexpr ShiftForm kShiftRight = kWideRegisters ? ShiftRightFor64 : ShiftRightFor32;
 
 // What p >> n cuts off, p mod 2^n, against one half (2^(n - 1)), for 0 <= n <= 127: bit n - 1 of
 // p says whether it is at least one half, and the bits below that whether it is more. With

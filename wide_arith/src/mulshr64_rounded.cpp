@@ -11,8 +11,8 @@
 namespace wide_arith {
 namespace {
 
-using internal::ShiftRightInHalves;
-using internal::ShiftRightInWords;
+using internal::ShiftRightFor32;
+using internal::ShiftRightFor64;
 
 // The rounded quotient with the form this target runs, in a mode that is a Rounding or a
 // RoundingConstant.
@@ -33,7 +33,7 @@ constexpr bool RowsHold() {
             .value;
       });
 }
-static_assert(RowsHold<ShiftRightInHalves>() && RowsHold<ShiftRightInWords>());
+static_assert(RowsHold<ShiftRightFor64>() && RowsHold<ShiftRightFor32>());
 // the half bit and the bits below it, at every place from the lowest to the highest
 constexpr bool Is(const internal::Fraction& f, bool cut, bool half, bool above_half) {
   return f.cut == cut && f.half == half && f.above_half == above_half;

@@ -11,8 +11,8 @@
 namespace wide_arith {
 namespace {
 
-using internal::LongDivisionByTrial;
-using internal::LongDivisionInWords;
+using internal::LongDivisionFor32;
+using internal::LongDivisionFor64;
 using internal::Wide128;
 
 constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -28,8 +28,8 @@ constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c)
 // the program's product 0x5555555555555556 · 0x5555555555555555; M = (2^63 - 1)^2; T = 2^126, the
 // largest product.
 constexpr bool BothDivisions(const Wide128& p, std::uint64_t d, std::uint64_t want) {
-  return internal::DivideTruncated<LongDivisionByTrial, false>(p, d).low == want &&
-         internal::DivideTruncated<LongDivisionInWords, false>(p, d).low == want;
+  return internal::DivideTruncated<LongDivisionFor64, false>(p, d).low == want &&
+         internal::DivideTruncated<LongDivisionFor32, false>(p, d).low == want;
 }
 constexpr Wide128 kP{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C};
 constexpr Wide128 kM{0x00000001, 0x00000000, 0xFFFFFFFF, 0x3FFFFFFF};

@@ -74,8 +74,8 @@ WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step) {
 // registers: 0.52x the time with g++ and 0.45x with clang on x86-64 (3.7 and 3.2 cycles a step,
 // from 4.3 and 4.2). The kept candidate is an or, the taken one an add, so that neither compiler
 // folds the two into one add of a selected addend, which puts the add after the select.
-WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordByTrial(std::uint64_t& t, std::uint32_t bits,
-                                                            std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor64(std::uint64_t& t, std::uint32_t bits,
+                                                          std::uint64_t d) {
   const std::uint64_t two_d = d << 1;  // mod 2^64: 0 for d = 2^63, where 2(T - d) = 2T - 2^64
   std::uint64_t trial = t;
   std::uint32_t rest = bits;
@@ -94,13 +94,13 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordByTrial(std::uint64_t& t, st
   return q;
 }
 
-WIDE_ARITH_INLINE constexpr Division LongDivisionByTrial(Wide128 p, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr Division LongDivisionFor64(Wide128 p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   // Each word's steps take the next word's top bit as their last bit'.
   std::uint64_t t = (static_cast<std::uint64_t>(p.w3) << 1) | (p.w2 >> 31);
-  (void)DivideWordByTrial(t, (p.w2 << 1) | (p.w1 >> 31), d);
-  const std::uint32_t q1 = DivideWordByTrial(t, (p.w1 << 1) | (p.w0 >> 31), d);
-  const std::uint32_t q0 = DivideWordByTrial(t, p.w0 << 1, d);
+  (void)DivideWordFor64(t, (p.w2 << 1) | (p.w1 >> 31), d);
+  const std::uint32_t q1 = DivideWordFor64(t, (p.w1 << 1) | (p.w0 >> 31), d);
+  const std::uint32_t q0 = DivideWordFor64(t, p.w0 << 1, d);
   // The last bit' was a 0 from below w0, so t = 2R + 0, which is below 2d <= 2^64.
   return Division{Join64(q1, q0), t >> 1};
 }
@@ -115,8 +115,8 @@ WIDE_ARITH_INLINE constexpr Division LongDivisionByTrial(Wide128 p, std::uint64_
 // Range: -d <= r < d after each step (r >= 0: 2r + bit - d < 2d - d; r < 0: 2r + bit + d >= -d),
 // and d <= 2^63, so r is exact as a 64-bit two's complement value [rh, rl]. 2r + bit itself may
 // not be, but the step's sum is taken modulo 2^64 and its true value lies in that range.
-WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordInWords(std::uint32_t& rh, std::uint32_t& rl,
-                                                            std::uint32_t w, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std::uint32_t& rl,
+                                                          std::uint32_t w, std::uint64_t d) {
   const std::uint64_t minus_d = 0 - d;
   const std::uint32_t ml = Lo32(minus_d);
   const std::uint32_t mh = Hi32(minus_d);
@@ -147,13 +147,13 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordInWords(std::uint32_t& rh, s
   return ~q;
 }
 
-WIDE_ARITH_INLINE constexpr Division LongDivisionInWords(Wide128 p, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr Division LongDivisionFor32(Wide128 p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   std::uint32_t rh = 0;
   std::uint32_t rl = p.w3;  // R = w3, not negative: a valid start for the steps above
-  (void)DivideWordInWords(rh, rl, p.w2, d);
-  const std::uint32_t q1 = DivideWordInWords(rh, rl, p.w1, d);
-  const std::uint32_t q0 = DivideWordInWords(rh, rl, p.w0, d);
+  (void)DivideWordFor32(rh, rl, p.w2, d);
+  const std::uint32_t q1 = DivideWordFor32(rh, rl, p.w1, d);
+  const std::uint32_t q0 = DivideWordFor32(rh, rl, p.w0, d);
   // r is the last trial remainder 2R + bit - d; where it went below zero, R is r + d.
   const std::uint64_t r = Join64(rh, rl);
   const std::uint64_t negative = 0 - (r >> 63);
@@ -163,7 +163,7 @@ WIDE_ARITH_INLINE constexpr Division LongDivisionInWords(Wide128 p, std::uint64_
 // A form of the long division, and the one this target runs.
 using LongDivision = Division (*)(Wide128, std::uint64_t);
 inline constexpr LongDivision kLongDivision =
-    kDivideByTrial ? LongDivisionByTrial : LongDivisionInWords;
+    kLongDivisionFor64 ? LongDivisionFor64 : LongDivisionFor32;
 
 // The long division is out of line and takes the product by value, in registers, so that the
 // shorter paths pay nothing for its registers (g++ x86-64, c = ±1: 87 instructions a call, and

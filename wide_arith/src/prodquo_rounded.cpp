@@ -12,8 +12,8 @@
 namespace wide_arith {
 namespace {
 
-using internal::LongDivisionByTrial;
-using internal::LongDivisionInWords;
+using internal::LongDivisionFor32;
+using internal::LongDivisionFor64;
 
 // Before the product, so that a zero divisor is caught even when b is zero.
 void CheckDivisor(std::int64_t c) {
@@ -40,12 +40,12 @@ constexpr bool RowsHold() {
         return internal::ProdquoRoundedWith<kForm>(a, b, c, rounding).value;
       });
 }
-static_assert(RowsHold<LongDivisionByTrial>() && RowsHold<LongDivisionInWords>());
+static_assert(RowsHold<LongDivisionFor64>() && RowsHold<LongDivisionFor32>());
 // the remainder's sign in each mode: that of a·b toward zero, of c toward negative
 constexpr bool RemainderIs(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding,
                            std::int64_t q, std::int64_t r) {
-  const auto got = internal::ProdquoWithRemainderWith<LongDivisionInWords>(a, b, c, rounding);
-  const auto trial = internal::ProdquoWithRemainderWith<LongDivisionByTrial>(a, b, c, rounding);
+  const auto got = internal::ProdquoWithRemainderWith<LongDivisionFor32>(a, b, c, rounding);
+  const auto trial = internal::ProdquoWithRemainderWith<LongDivisionFor64>(a, b, c, rounding);
   return got.quotient.value == q && got.remainder == r && trial.quotient.value == q &&
          trial.remainder == r;
 }
@@ -63,8 +63,8 @@ static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kTowardZero
 static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kAwayFromZero,
                           -0x7FFFFFFFFFFFFFFF, 1 + INT64_MIN));
 // toward zero is Prodquo itself
-static_assert(internal::ProdquoRoundedWith<LongDivisionInWords>(-7, 1, 2, Rounding::kTowardZero)
-                  .value == internal::ProdquoWith<LongDivisionInWords>(-7, 1, 2));
+static_assert(internal::ProdquoRoundedWith<LongDivisionFor32>(-7, 1, 2, Rounding::kTowardZero)
+                  .value == internal::ProdquoWith<LongDivisionFor32>(-7, 1, 2));
 // the overflow test and saturation at both edges
 static_assert(!Rounded(INT64_MAX, 2, 2, Rounding::kTowardZero).overflow);
 static_assert(Rounded(0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven).overflow);

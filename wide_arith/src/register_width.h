@@ -49,9 +49,9 @@ inline constexpr bool kWideRegisters = kRegisterBits == 64;
 // divisors: 0.94x Boost's int128_t where the other form took 1.25x); g++ there makes a branch of
 // that select, whose time would follow the operands. A forced register width takes its own form.
 #if !defined(WIDE_ARITH_REGISTER_BITS) && defined(__clang__) && defined(__i386__)
-inline constexpr bool kDivideByTrial = true;
+inline constexpr bool kLongDivisionFor64 = true;
 #else
-inline constexpr bool kDivideByTrial = kWideRegisters;
+inline constexpr bool kLongDivisionFor64 = kWideRegisters;
 #endif
 
 }  // namespace wide_arith::internal
