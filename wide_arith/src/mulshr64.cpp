@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "edge_rows.h"
 #include "wide128.h"
 #include "wide_arith/wide_arith.h"
 
@@ -48,6 +49,17 @@ constexpr Wide128 kP{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C};
 static_assert(BothShifts(kP, 60, 0xC71C71C71C71C71E));
 static_assert(BothShifts(kP, 127, 0));
 static_assert(BothShifts(Wide128{0, 0, 0, 0x80000000}, 127, 1));
+// the whole routine on the tests' edge rows (edge_rows.h), in both forms, factors swapped too
+template <internal::ShiftForm kShift>
+constexpr bool EdgeRowsHold() {
+  return internal::EveryRow(internal::kMulShr64Rows, [](std::uint64_t a, std::uint64_t b,
+                                                        const internal::MulShr64Case& t) {
+    return static_cast<std::uint64_t>(internal::MulShr64With<kShift>(
+               internal::ToSigned64(a), internal::ToSigned64(b), static_cast<std::uint8_t>(t.n))) ==
+           t.want;
+  });
+}
+static_assert(EdgeRowsHold<ShiftRightFor64>() && EdgeRowsHold<ShiftRightFor32>());
 // the whole routine: rounding toward zero, the count guard, wrapping
 static_assert(MulShr64Of(-1, 1, 1) == 0 && MulShr64Of(-3, 1, 1) == -1 && MulShr64Of(3, 1, 1) == 1);
 static_assert(MulShr64Of(INT64_MIN, INT64_MIN, 126) == 1 &&

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "edge_rows.h"
 #include "wide128.h"
 #include "wide_arith/wide_arith.h"
 #include "zero_divisor.h"
@@ -49,6 +50,17 @@ static_assert(BothDivisions(kM, 0x8000000000000000, 0x7FFFFFFFFFFFFFFE));
 static_assert(BothDivisions(kT, 0x8000000000000000, 0x8000000000000000));
 static_assert(BothDivisions(kT, 0x7FFFFFFFFFFFFFFF, 0x8000000000000001));
 static_assert(BothDivisions(kT, 0x100000001, 0xC00000003FFFFFFF));  // an odd divisor
+// the whole routine on the tests' edge rows (edge_rows.h), in both forms, factors swapped too
+template <internal::LongDivision kForm>
+constexpr bool EdgeRowsHold() {
+  return internal::EveryRow(
+      internal::kProdquoRows, [](std::uint64_t a, std::uint64_t b, const internal::ProdquoCase& t) {
+        return static_cast<std::uint64_t>(internal::ProdquoWith<kForm>(
+                   internal::ToSigned64(a), internal::ToSigned64(b), internal::ToSigned64(t.c))) ==
+               t.want;
+      });
+}
+static_assert(EdgeRowsHold<LongDivisionFor64>() && EdgeRowsHold<LongDivisionFor32>());
 // the whole routine: signs, wrapping, the zero second factor
 static_assert(ProdquoOf(-7, 1, 2) == -3 && ProdquoOf(7, -1, 2) == -3 && ProdquoOf(7, 1, -2) == -3);
 static_assert(ProdquoOf(-7, -1, 2) == 3 && ProdquoOf(-7, -1, -2) == -3);
