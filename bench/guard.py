@@ -18,15 +18,18 @@ import os
 import shutil
 import sys
 
-from ratios import instructions
+from ratios import FAMILY, instructions, listed
 
 MARGIN = 0.05
-WORKLOADS = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "prodquo_rescale",
-             "mulshr64"]
-# The rounding forms, each on every path it has: the key is WORKLOAD/FORM.
-FAMILY = {form: WORKLOADS if form != "remainder" else WORKLOADS[:-1]
-          for form in ("ties_to_away", "checked", "saturating", "remainder")}
-KEYS = WORKLOADS + [f"{w}/{form}" for form, ws in FAMILY.items() for w in ws]
+
+
+def keys(build):
+    """What the guard counts, from the benchmark's own list: each workload of the plain routines
+    (the key is the workload), and each rounding form on every workload it runs (WORKLOAD/FORM)."""
+    runs = listed(build)
+    plain = list(dict.fromkeys(w for w, _, p in runs if p == "wide_arith"))
+    forms = [f"{w}/{p}" for p in FAMILY for w in plain if (w, "random/latency", p) in runs]
+    return plain + forms
 BASELINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "instructions.json")
 
 
@@ -34,7 +37,7 @@ def counts(build):
     def count(key):
         workload, _, form = key.partition("/")
         return round(instructions(build, workload, "random", form or "wide_arith"), 1)
-    return {key: count(key) for key in KEYS}
+    return {key: count(key) for key in keys(build)}
 
 
 def main(argv):
@@ -57,7 +60,7 @@ def main(argv):
             continue
         if name not in baseline:
             sys.exit(f"no baseline for {name} in {BASELINE}: run with --update")
-        for w in KEYS:
+        for w in now:
             if w not in baseline[name]:
                 sys.exit(f"no baseline for {name} {w} in {BASELINE}: run with --update")
             was, got = baseline[name][w], now[w]

@@ -27,6 +27,22 @@ VARIANTS = ["random/throughput", "random/latency", "positive/throughput", "posit
 FAMILY = ["ties_to_away", "checked", "saturating", "remainder"]
 
 
+def listed(build):
+    """The benchmark's own list of what it runs, as (workload, variant, peer) in its order: the
+    workloads and peers are written once, in bench.cpp and peers.cpp."""
+    out = subprocess.run([f"{build}/bench/bench", "--benchmark_list_tests"], check=True,
+                         capture_output=True, text=True).stdout
+    runs = []
+    for name in out.split():
+        workload, signs, loop, peer = name.split("/")
+        runs.append((workload, f"{signs}/{loop}", peer))
+    return runs
+
+
+def workloads(build):
+    return list(dict.fromkeys(w for w, _, _ in listed(build)))
+
+
 def times(build):
     out = subprocess.run(
         [f"{build}/bench/bench", f"--benchmark_repetitions={REPETITIONS}",
@@ -69,9 +85,7 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     runs = times(build)
     names = [name.split("/") for name in runs]
-    order = ["prodquo_unit", "prodquo_word", "prodquo_long", "prodquo_timestamp", "prodquo_rescale",
-             "mulshr64"]
-    workloads = sorted(dict.fromkeys(n[0] for n in names), key=order.index)
+    workloads_run = workloads(build)
     peers = list(dict.fromkeys(n[3] for n in names))
     ref = "native_int128" if "native_int128" in peers else "boost_int128"
     peers = [p for p in ("wide_arith", "forms64", "forms32", "native_int128", "boost_int128",
@@ -83,15 +97,15 @@ def main():
         pairs.append(("forms64", "forms32"))
     pairs += [(form, "wide_arith") for form in FAMILY if form in peers]
     for lib, base in pairs:
-        table(runs, workloads, lib, base)
+        table(runs, workloads_run, lib, base)
     if "ffmpeg" in peers:
-        table(runs, workloads, "ties_to_away", "ffmpeg", [v for v in VARIANTS if "positive" in v])
+        table(runs, workloads_run, "ties_to_away", "ffmpeg", [v for v in VARIANTS if "positive" in v])
 
     if shutil.which("valgrind"):
         print("\ninstructions per call (callgrind, latency loop):\n")
         print(f"| workload | {' | '.join(f'{p} {s}' for p in peers for s in ('random', 'positive'))} |")
         print("|---" * (2 * len(peers) + 1) + "|")
-        for w in workloads:
+        for w in workloads_run:
             cells = [instructions(build, w, s, p) if f"{w}/{s}/throughput/{p}" in runs else None
                      for p in peers for s in ("random", "positive")]
             print(f"| {w} | {' | '.join('-' if c is None else f'{c:.0f}' for c in cells)} |")

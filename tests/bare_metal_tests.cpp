@@ -80,17 +80,16 @@ void MulShr64() { result = wide_arith::MulShr64(operand_a, operand_b, 77); }
 }  // namespace
 
 int main() {
-  int failed = tables::CheckProdquo(Report) + tables::CheckMulShr64(Report);
+  int failed =
+      tables::CheckProdquo(Report) + tables::CheckMulShr64(Report) + tables::CheckRounding(Report);
   std::printf("edge tables: %ld calls\n", tables::kCalls);
   failed += differential::Run(kCases, kMaxReported, [](long i, const check::Mismatch& m) {
     std::printf("case %ld: ", i);
     Report(m);
   });
-  std::printf(
-      "oracle: %s; %ld operand sets; seed %#llx; the library runs the shift %s, the long "
-      "division %s\n",
-      oracle::Name(), kCases, static_cast<unsigned long long>(differential::kSeed),
-      check::ShiftFormInUse(), check::DivisionFormInUse());
+  char banner[300];
+  differential::Banner(banner, sizeof banner, kCases);
+  std::printf("%s\n", banner);
   std::printf(
       "stack: Prodquo %u bytes (long division), %u bytes (one-word divisor); MulShr64 %u "
       "bytes\n",

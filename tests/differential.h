@@ -4,11 +4,14 @@
 #ifndef WIDE_ARITH_TESTS_DIFFERENTIAL_H_
 #define WIDE_ARITH_TESTS_DIFFERENTIAL_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 
 #include "bits.h"
 #include "check.h"
+#include "oracle.h"
 
 namespace differential {
 
@@ -111,6 +114,17 @@ class Operands {
 // of both in one mode, the mode going round all six.
 inline wide_arith::Rounding ModeOf(long i) {
   return static_cast<wide_arith::Rounding>((i / 7) % 6);
+}
+
+// The run's first line, the same on every host: the oracle, the operand sets and the forms that
+// this build of the library runs. CI looks for it, to tell a run from an emulator that ran nothing.
+inline void Banner(char* line, std::size_t size, long cases) {
+  (void)std::snprintf(line, size,
+                      "oracle: %s; %ld operand sets; seed %#llx; the library runs the shift %s, "
+                      "the long division %s; each set through both routines and, in one rounding "
+                      "mode, every rounding form",
+                      oracle::Name(), cases, static_cast<unsigned long long>(kSeed),
+                      check::ShiftFormInUse(), check::DivisionFormInUse());
 }
 
 // Runs the first `cases` operand sets, every count from 0 to 255 equally often among the random

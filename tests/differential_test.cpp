@@ -20,11 +20,9 @@ constexpr long kCases = WIDE_ARITH_DIFFERENTIAL_CASES;
 constexpr int kMaxReported = 10;
 
 TEST(Differential, BothRoutinesMatchTheOracle) {
-  std::cout << "oracle: " << oracle::Name() << "; " << kCases << " operand sets; seed " << std::hex
-            << std::showbase << differential::kSeed << std::dec << "; the library runs the shift "
-            << check::ShiftFormInUse() << ", the long division " << check::DivisionFormInUse()
-            << "; each set through both routines and, in one rounding mode, every rounding form"
-            << std::endl;
+  char banner[300];
+  differential::Banner(banner, sizeof banner, kCases);
+  std::cout << banner << std::endl;
   (void)differential::Run(kCases, kMaxReported, [](long i, const check::Mismatch& m) {
     char line[200];
     check::Describe(m, line, sizeof line);
