@@ -51,7 +51,6 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME wide-compare)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
   "libwide-arith${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
-set(CPACK_RPM_PACKAGE_LICENSE MIT)
 
 # The development package holds the static library too, from a static build configured like this
 # one (with -DCMAKE_INSTALL_PREFIX=/usr): name its folder here and cpack takes its Development

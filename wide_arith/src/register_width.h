@@ -11,14 +11,10 @@
 // the targets whose registers are 64 bits wide are named here, and every other target with 64-bit
 // pointers is taken to have 64-bit registers too.
 //
-// What the rule rests on: the time of the forms for 64-bit registers over that of the forms for
-// 32-bit ones, worst of the four benchmark variants (bench/ratios.py, forms64 / forms32; wasm32
-// by bench/forms.cpp under Node). MulShr64: x86-64 0.77x with g++ and 0.91x with clang, wasm32
-// 0.80x; 32-bit x86 1.28x with g++ and 1.12x with clang. The long division: x86-64 0.52x and
-// 0.45x, wasm32 0.51x; 32-bit x86 1.98x with g++ (a branch a step) and 0.77x with clang (below).
-// Where the tests run only under an emulator, the shift's instruction count (clang -O2) says the
-// same: 15 to 26 against 37 to 44 on AArch64, RISC-V, POWER and s390x, 41 and 42 against 36 on
-// 32-bit ARM and PowerPC.
+// What the rule rests on, measured per target and compiler (bench/ratios.py, forms64 / forms32,
+// and instruction counts where only an emulator runs the code), is in docs/performance.md, "Forms
+// and the target": the forms for 64-bit registers take half to nine tenths of the others' time
+// where the registers are 64 bits wide, and more where they are 32.
 //
 // Built with -DWIDE_ARITH_REGISTER_BITS=32 or =64, the library takes that form instead, on any
 // target: the results stay the same, only the speed changes.
@@ -44,10 +40,10 @@ inline constexpr unsigned kRegisterBits = 32;
 inline constexpr bool kWideRegisters = kRegisterBits == 64;
 
 // The long division's form (prodquo.h) follows the register width too, but for one pair: clang
-// on 32-bit x86 keeps the trial form's 64-bit compare and select as a subtract with borrow and two
-// conditional moves, and runs it in 0.77x the time of the form for 32-bit registers (128-step
-// divisors: 0.94x Boost's int128_t where the other form took 1.25x); g++ there makes a branch of
-// that select, whose time would follow the operands. A forced register width takes its own form.
+// on 32-bit x86 keeps the 64-bit form's compare and select as a subtract with borrow and two
+// conditional moves, and runs it in 0.77x the time of the form for 32-bit registers; g++ there
+// makes a branch of that select, whose time would follow the operands. A forced register width
+// takes its own form.
 #if !defined(WIDE_ARITH_REGISTER_BITS) && defined(__clang__) && defined(__i386__)
 inline constexpr bool kLongDivisionFor64 = true;
 #else
