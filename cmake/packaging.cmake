@@ -80,7 +80,8 @@ if(WIDE_ARITH_PACKAGE_STATIC_BUILD)
 endif()
 
 # What each Debian package holds in its documentation folder: the copyright in the
-# machine-readable format and a changelog; for the library, a lintian override. On by default for
+# machine-readable format (cmake/debian/copyright.in, whose licence text .ci/lint checks against
+# LICENSE) and a changelog; for the library, a lintian override. On by default for
 # an install into /usr, where the packages go.
 set(debian_default OFF)
 if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
@@ -91,22 +92,6 @@ option(WIDE_ARITH_DEBIAN_DOCS "Install each Debian package's copyright and chang
 if(WIDE_ARITH_DEBIAN_DOCS)
   find_program(WIDE_ARITH_GZIP gzip REQUIRED)
   set(deb_maintainer "${CPACK_DEBIAN_PACKAGE_MAINTAINER}")
-  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE deb_copyright REGEX "^Copyright ")
-  string(REGEX REPLACE "^Copyright (\\(c\\) )?" "" deb_copyright "${deb_copyright}")
-  # Each line indented, each empty line a lone dot.
-  # The licence's text from "Permission" on: the title and the copyright line stand above it.
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
-  string(REGEX REPLACE "^.*\n(Permission )" "\\1" license "${license}")
-  string(REPLACE "\n" ";" license_lines "${license}")
-  set(deb_license "")
-  foreach(line IN LISTS license_lines)
-    if(line STREQUAL "")
-      string(APPEND deb_license " .\n")
-    else()
-      string(APPEND deb_license " ${line}\n")
-    endif()
-  endforeach()
-  string(REGEX REPLACE "( \\.)?\n$" "" deb_license "${deb_license}")
   # The release date of this version in CHANGELOG.md, as the changelog's date.
   file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release REGEX "^## ${PROJECT_VERSION} - ")
   string(REGEX REPLACE "^.* - " "" release "${release}")
