@@ -109,7 +109,7 @@ inline constexpr MulShr64Case kMulShr64Rows[] = {
 // bit patterns, call says whether the routine gave the row's result for them.
 template <typename Row, std::size_t kRows, typename Call>
 constexpr bool EveryRow(const Row (&rows)[kRows], Call call) {
-  for (const Row& t : rows) {
+  for (const Row& t : rows) {  // NOLINT(readability-use-anyofallof): constexpr only from C++20
     if (!call(t.a, t.b, t) || !call(t.b, t.a, t)) {
       return false;
     }

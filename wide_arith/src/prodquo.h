@@ -70,10 +70,10 @@ WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step) {
 // T >= d, a compare with the fixed d, and the next trial value is 2T + bit' or 2(T - d) + bit'
 // (mod 2^64: its true value is below 2d <= 2^64), both formed from T beside the compare, so each
 // step waits only for a compare and a select. bits holds the dividend bits still to come, from
-// the top; the quotient bits collect in q. Against the non-restoring steps below, run on 64-bit
-// registers: 0.52x the time with g++ and 0.45x with clang on x86-64 (3.7 and 3.2 cycles a step,
-// from 4.3 and 4.2). The kept candidate is an or, the taken one an add, so that neither compiler
-// folds the two into one add of a selected addend, which puts the add after the select.
+// the top; the quotient bits collect in q. On 64-bit registers it takes about half the time of the
+// non-restoring steps below (docs/performance.md). The kept candidate is an or, the taken one an
+// add, so that neither compiler folds the two into one add of a selected addend, which puts the
+// add after the select.
 WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor64(std::uint64_t& t, std::uint32_t bits,
                                                           std::uint64_t d) {
   const std::uint64_t two_d = d << 1;  // mod 2^64: 0 for d = 2^63, where 2(T - d) = 2T - 2^64
