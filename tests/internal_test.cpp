@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The shared frame, through the library's internal header: the rows that are worth a readable
-// failure message or a run with swapped factors. wide128.cpp checks the edge rows at compile time.
+// The shared frame, through the library's internal header, on the rows of frame_rows.h, which
+// wide128.cpp checks at compile time too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
 
 #include "bits.h"
+#include "frame_rows.h"
 #include "wide128.h"
 
 namespace wide_arith::internal {
@@ -25,22 +26,7 @@ constexpr std::int64_t kMin = INT64_MIN;
 constexpr std::int64_t kMax = INT64_MAX;
 
 TEST(Magnitude64, EdgeValues) {
-  // x as a bit pattern
-  const struct {
-    std::uint64_t x, want;
-  } cases[] = {
-      {0, 0},
-      {1, 1},
-      {0xFFFFFFFFFFFFFFFF, 1},
-      {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF},
-      {0x8000000000000000, 0x8000000000000000},  // 2^63, where -x would overflow
-      {0x8000000000000001, 0x7FFFFFFFFFFFFFFF},
-      {0x00000000FFFFFFFF, 0x00000000FFFFFFFF},  // high word zero: unchanged
-      {0xFFFFFFFF00000000, 0x0000000100000000},  // low word zero: no borrow from the high word
-      {0xFFFFFFFF00000001, 0x00000000FFFFFFFF},
-      {0xAAAAAAAAAAAAAAAA, 0x5555555555555556},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kMagnitudeRows) {
     EXPECT_EQ(Magnitude64(I64(c.x)), c.want) << std::hex << "x=" << c.x;
   }
 }
@@ -55,27 +41,7 @@ TEST(SignMask, OddNumberOfNegativeOperands) {
 }
 
 TEST(MulWide, ProductsWithFactorsSwapped) {
-  const std::uint64_t k2p63 = 0x8000000000000000;
-  const struct {
-    std::uint64_t u, v;
-    Wide128 want;
-  } cases[] = {
-      {0, 1, {0, 0, 0, 0}},  // a zero factor: in the shortcuts and in the full product
-      {0, 0x123456789, {0, 0, 0, 0}},
-      {0, 0x8000000000000000, {0, 0, 0, 0}},
-      {k2p63, 1, {0, 0x80000000, 0, 0}},  // second factor 1: a copy of the first
-      {1, k2p63, {0, 0x80000000, 0, 0}},  // first factor 1: the full product
-      {1, 0x0000000100000000, {0, 1, 0, 0}},
-      {0xFFFFFFFF, 0xFFFFFFFF, {0x00000001, 0xFFFFFFFE, 0, 0}},  // both high words zero
-      {0xFFFFFFFF, 2, {0xFFFFFFFE, 1, 0, 0}},
-      {0x0000000100000000, 0xFFFFFFFF, {0, 0xFFFFFFFF, 0, 0}},
-      {k2p63, k2p63, {0, 0, 0, 0x40000000}},  // the largest product, 2^126
-      {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, {0x00000001, 0, 0xFFFFFFFF, 0x3FFFFFFF}},
-      {k2p63, 0x7FFFFFFFFFFFFFFF, {0, 0x80000000, 0xFFFFFFFF, 0x3FFFFFFF}},
-      {0x7FFFFFFFFFFFFFFF, 0xFFFFFFFF, {0x00000001, 0x7FFFFFFF, 0x7FFFFFFF, 0}},
-      {0x5555555555555556, 0x5555555555555555, {0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C}},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kProductRows) {
     for (const bool swap : {false, true}) {
       const std::uint64_t u = swap ? c.v : c.u;
       const std::uint64_t v = swap ? c.u : c.v;
@@ -85,17 +51,7 @@ TEST(MulWide, ProductsWithFactorsSwapped) {
 }
 
 TEST(NegateWide, NegatesTwiceBackToTheValue) {
-  const struct {
-    Wide128 w, want;
-  } cases[] = {
-      {{0, 0, 0, 0}, {0, 0, 0, 0}},  // the zero value stays zero: the carry runs off the top
-      {{1, 0, 0, 0}, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}},
-      {{0, 1, 0, 0}, {0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}},  // carry stops at w1
-      {{0, 0, 0, 0x80000000}, {0, 0, 0, 0x80000000}},           // 2^127 is its own negation
-      {{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C},
-       {0x71C71C72, 0x1C71C71C, 0x8E38E38E, 0xE38E38E3}},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kNegationRows) {
     Wide128 w = c.w;
     NegateWide(w);
     EXPECT_EQ(w, c.want);
@@ -116,11 +72,9 @@ TEST(MulWideDeathTest, RefusesAFactorAbove2To63) {
 #endif
 
 TEST(Low64, ReadsTheLowWordsAsSigned) {
-  EXPECT_EQ(Low64({0, 0, 0xFFFFFFFF, 0xFFFFFFFF}), 0);
-  EXPECT_EQ(Low64({0xFFFFFFFF, 0xFFFFFFFF, 0, 0}), -1);
-  EXPECT_EQ(Low64({0, 0x80000000, 0, 0}), kMin);
-  EXPECT_EQ(Low64({0xFFFFFFFF, 0x7FFFFFFF, 1, 1}), kMax);
-  EXPECT_EQ(Low64({0xE38E38E2, 0x38E38E38, 0x1C71C71C, 0}), 0x38E38E38E38E38E2);
+  for (const auto& c : kLow64Rows) {
+    EXPECT_EQ(Low64(c.w), c.want);
+  }
 }
 
 }  // namespace

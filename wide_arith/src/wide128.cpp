@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "frame_rows.h"
+
 namespace wide_arith::internal {
 namespace {
 
@@ -15,7 +17,6 @@ constexpr Wide128 Negated(Wide128 w) {
   return w;
 }
 constexpr std::uint64_t LowBits(const Wide128& w) { return Join64(w.w1, w.w0); }
-constexpr std::uint64_t kTwo63 = std::uint64_t{1} << 63;
 
 // the bit-pattern conversion, on both sides of 2^63
 static_assert(ToSigned64(0) == 0 && ToSigned64(0x7FFFFFFFFFFFFFFF) == INT64_MAX);
@@ -27,29 +28,18 @@ static_assert(SignMask(std::int64_t{-1}, std::int64_t{-1}) == 0U);
 static_assert(SignMask(INT64_MIN, std::int64_t{-5}, std::int64_t{-7}) == ~0U);
 static_assert(SignMask(std::int64_t{0}, std::int64_t{-1}, INT64_MIN) == 0U);
 
-// magnitudes, 2^63 among them
-static_assert(Magnitude64(INT64_MIN) == kTwo63 && Magnitude64(-1) == 1);
-static_assert(Magnitude64(INT64_MAX) == 0x7FFFFFFFFFFFFFFF && Magnitude64(0) == 0);
-static_assert(Magnitude64(0x00000000FFFFFFFF) == 0x00000000FFFFFFFF);
-static_assert(Magnitude64(-0x0000000100000000) == 0x0000000100000000);
-
-// the product: each shortcut and the full schoolbook product at its largest
-static_assert(MulWide(kTwo63, 0) == Wide128{0, 0, 0, 0});
-static_assert(MulWide(kTwo63, 1) == Wide128{0, 0x80000000, 0, 0});
-static_assert(MulWide(1, kTwo63) == Wide128{0, 0x80000000, 0, 0});
-static_assert(MulWide(0xFFFFFFFF, 0xFFFFFFFF) == Wide128{1, 0xFFFFFFFE, 0, 0});
-static_assert(MulWide(kTwo63, kTwo63) == Wide128{0, 0, 0, 0x40000000});
-static_assert(MulWide(0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF) ==
-              Wide128{1, 0, 0xFFFFFFFF, 0x3FFFFFFF});
-static_assert(MulWide(0x5555555555555556, 0x5555555555555555) ==
-              Wide128{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C});
-
-// the negation: zero stays zero, carries run through every word
-static_assert(Negated(Wide128{0, 0, 0, 0}) == Wide128{0, 0, 0, 0});
-static_assert(Negated(Wide128{1, 0, 0, 0}) ==
-              Wide128{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
-static_assert(Negated(Wide128{0, 1, 0, 0}) == Wide128{0, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
-static_assert(Negated(Wide128{0, 0, 0, 0x80000000}) == Wide128{0, 0, 0, 0x80000000});
+// magnitudes, products (factors swapped too), negations and the result rule, on the rows that the
+// tests run as well
+static_assert(EveryFrameRow(kMagnitudeRows, [](const MagnitudeRow& r) {
+  return Magnitude64(ToSigned64(r.x)) == r.want;
+}));
+static_assert(EveryFrameRow(kProductRows, [](const ProductRow& r) {
+  return MulWide(r.u, r.v) == r.want && MulWide(r.v, r.u) == r.want;
+}));
+static_assert(EveryFrameRow(kNegationRows, [](const NegationRow& r) {
+  return Negated(r.w) == r.want && Negated(Negated(r.w)) == r.w;
+}));
+static_assert(EveryFrameRow(kLow64Rows, [](const Low64Row& r) { return Low64(r.w) == r.want; }));
 
 // the sign step on the low 64 bits alone is the result of the whole negation, and a clear mask
 // leaves the value as it is
@@ -59,12 +49,6 @@ static_assert(SignedLow64(0, ~0U) == 0 && SignedLow64(1, ~0U) == -1);
 static_assert(SignedLow64(0x8000000000000000, ~0U) == INT64_MIN);
 static_assert(SignedLow64(0x7FFFFFFFFFFFFFFF, ~0U) == -INT64_MAX);
 static_assert(SignedLow64(LowBits(kP), 0) == Low64(kP));
-
-// the result rule: the low two words as a signed value, at and around the sign boundary
-static_assert(Low64(Wide128{0xFFFFFFFF, 0x7FFFFFFF, 1, 1}) == INT64_MAX);
-static_assert(Low64(Wide128{0, 0x80000000, 0, 0}) == INT64_MIN);
-static_assert(Low64(Wide128{0xFFFFFFFF, 0xFFFFFFFF, 0, 0}) == -1);
-static_assert(Low64(Wide128{0, 0, 0xFFFFFFFF, 0xFFFFFFFF}) == 0);
 
 }  // namespace
 }  // namespace wide_arith::internal
