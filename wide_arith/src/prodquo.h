@@ -139,9 +139,15 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std
   };
   // 4 steps a turn: g++ -m32 runs a plain loop of 32 steps 10% slower, and all 32 written out
   // 50% slower (the constants no longer fit in its registers).
+#if defined(__OPTIMIZE_SIZE__)
+  for (int i = 0; i < 32; ++i) {  // built for size: one step, looped
+    step();
+  }
+#else
   for (int turn = 0; turn < 8; ++turn) {
     RepeatSteps(step, std::make_integer_sequence<int, 4>{});
   }
+#endif
   rh = hi;
   rl = lo;
   return ~q;
@@ -151,9 +157,22 @@ WIDE_ARITH_INLINE constexpr Division LongDivisionFor32(Wide128 p, std::uint64_t 
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   std::uint32_t rh = 0;
   std::uint32_t rl = p.w3;  // R = w3, not negative: a valid start for the steps above
+#if defined(__OPTIMIZE_SIZE__)
+  // Built for size, one copy of a word's steps, looped over the three words; shifting the quotient
+  // digits in drops w2's, which lie above the 64 bits kept.
+  std::uint64_t q = 0;
+  std::uint32_t word = p.w2;
+  for (int i = 0; i < 3; ++i) {
+    q = (q << 32) | DivideWordFor32(rh, rl, word, d);
+    word = i == 0 ? p.w1 : p.w0;
+  }
+  const std::uint32_t q1 = Hi32(q);
+  const std::uint32_t q0 = Lo32(q);
+#else
   (void)DivideWordFor32(rh, rl, p.w2, d);
   const std::uint32_t q1 = DivideWordFor32(rh, rl, p.w1, d);
   const std::uint32_t q0 = DivideWordFor32(rh, rl, p.w0, d);
+#endif
   // r is the last trial remainder 2R + bit - d; where it went below zero, R is r + d.
   const std::uint64_t r = Join64(rh, rl);
   const std::uint64_t negative = 0 - (r >> 63);
