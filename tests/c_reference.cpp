@@ -78,14 +78,7 @@ void c_reference_row(long index, c_reference_set* set) {
 // Operand sets in the differential run's order; called with index 0, 1, 2, ... in turn.
 void c_reference_differential(long index, c_reference_set* set) {
   static differential::Operands operands(differential::kSeed);
-  differential::Operands::Set s{0, 0, 0, static_cast<std::uint8_t>(index % 256)};
-  if (index % 8 == 7) {
-    s = operands.Made(static_cast<unsigned>(index / 8));
-  } else {
-    s.a = operands.Next();
-    s.b = operands.Next();
-    s.c = operands.Next();
-  }
+  const differential::Operands::Set s = differential::SetOf(operands, index);
   *set = c_reference_set{s.a, s.b, s.c, s.n, static_cast<int>(differential::ModeOf(index))};
 }
 

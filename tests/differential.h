@@ -116,6 +116,18 @@ inline wide_arith::Rounding ModeOf(long i) {
   return static_cast<wide_arith::Rounding>((i / 7) % 6);
 }
 
+// Operand set i of the run: every count from 0 to 255 equally often among the random ones, and one
+// set in eight made at a rounding edge. Called with i = 0, 1, 2, ... in turn on one Operands.
+inline Operands::Set SetOf(Operands& operands, long i) {
+  if (i % 8 == 7) {
+    return operands.Made(static_cast<unsigned>(i / 8));
+  }
+  const std::int64_t a = operands.Next();
+  const std::int64_t b = operands.Next();
+  const std::int64_t c = operands.Next();
+  return Operands::Set{a, b, c, static_cast<std::uint8_t>(i % 256)};
+}
+
 // The run's first line, the same on every host: the oracle, the operand sets and the forms that
 // this build of the library runs. CI looks for it, to tell a run from an emulator that ran nothing.
 inline void Banner(char* line, std::size_t size, long cases) {
@@ -127,22 +139,14 @@ inline void Banner(char* line, std::size_t size, long cases) {
                       check::ShiftFormInUse(), check::DivisionFormInUse());
 }
 
-// Runs the first `cases` operand sets, every count from 0 to 255 equally often among the random
-// ones, one in eight made at a rounding edge, through check.h, and calls report(case number, const
+// Runs the first `cases` operand sets (SetOf) through check.h, and calls report(case number, const
 // check::Mismatch&) for each result that differs, until `most` have. Returns how many differed.
 template <typename Report>
 int Run(long cases, int most, Report&& report) {
   Operands operands(kSeed);
   int found = 0;
   for (long i = 0; i < cases && found < most; ++i) {
-    Operands::Set s{0, 0, 0, static_cast<std::uint8_t>(i % 256)};
-    if (i % 8 == 7) {
-      s = operands.Made(static_cast<unsigned>(i / 8));
-    } else {
-      s.a = operands.Next();
-      s.b = operands.Next();
-      s.c = operands.Next();
-    }
+    const Operands::Set s = SetOf(operands, i);
     const auto each = [&report, i](const check::Mismatch& m) { report(i, m); };
     found += check::BothRoutines(s.a, s.b, s.c, s.n, each);
     found += check::EveryForm(s.a, s.b, s.c, s.n, ModeOf(i), each);
