@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rows.h"
+
 namespace wide_arith::internal {
 
 struct ProdquoCase {
@@ -108,13 +110,8 @@ inline constexpr MulShr64Case kMulShr64Rows[] = {
 // Whether call(a, b, row) holds for each row, and with the factors swapped: a and b are the rows'
 // bit patterns, call says whether the routine gave the row's result for them.
 template <typename Row, std::size_t kRows, typename Call>
-constexpr bool EveryRow(const Row (&rows)[kRows], Call call) {
-  for (const Row& t : rows) {  // NOLINT(readability-use-anyofallof): constexpr only from C++20
-    if (!call(t.a, t.b, t) || !call(t.b, t.a, t)) {
-      return false;
-    }
-  }
-  return true;
+constexpr bool EveryRowBothWays(const Row (&rows)[kRows], Call call) {
+  return EveryRow(rows, [call](const Row& t) { return call(t.a, t.b, t) && call(t.b, t.a, t); });
 }
 
 }  // namespace wide_arith::internal

@@ -7,9 +7,9 @@
 #ifndef WIDE_ARITH_SRC_FRAME_ROWS_H_
 #define WIDE_ARITH_SRC_FRAME_ROWS_H_
 
-#include <cstddef>
 #include <cstdint>
 
+#include "rows.h"
 #include "wide128.h"
 
 namespace wide_arith::internal {
@@ -77,17 +77,6 @@ inline constexpr Low64Row kLow64Rows[] = {
     {{0xFFFFFFFF, 0x7FFFFFFF, 1, 1}, INT64_MAX},
     {{0xE38E38E2, 0x38E38E38, 0x1C71C71C, 0}, 0x38E38E38E38E38E2},
 };
-
-// Whether holds(row) for every row.
-template <typename Row, std::size_t kRows, typename Holds>
-constexpr bool EveryFrameRow(const Row (&rows)[kRows], Holds holds) {
-  for (const Row& row : rows) {  // NOLINT(readability-use-anyofallof): constexpr only from C++20
-    if (!holds(row)) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace wide_arith::internal
 

@@ -52,8 +52,8 @@ static_assert(BothShifts(Wide128{0, 0, 0, 0x80000000}, 127, 1));
 // the whole routine on the tests' edge rows (edge_rows.h), in both forms, factors swapped too
 template <internal::ShiftForm kShift>
 constexpr bool EdgeRowsHold() {
-  return internal::EveryRow(internal::kMulShr64Rows, [](std::uint64_t a, std::uint64_t b,
-                                                        const internal::MulShr64Case& t) {
+  return internal::EveryRowBothWays(internal::kMulShr64Rows, [](std::uint64_t a, std::uint64_t b,
+                                                                const internal::MulShr64Case& t) {
     return static_cast<std::uint64_t>(internal::MulShr64With<kShift>(
                internal::ToSigned64(a), internal::ToSigned64(b), static_cast<std::uint8_t>(t.n))) ==
            t.want;

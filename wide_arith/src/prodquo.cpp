@@ -17,10 +17,7 @@ using internal::LongDivisionFor64;
 using internal::Wide128;
 
 constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c) {
-  // Before the product, so that a zero divisor is caught even when b is zero.
-  if (c == 0) {
-    internal::ReportZeroDivisor();
-  }
+  internal::CheckDivisor(c);
   return internal::ProdquoWith<internal::kLongDivision>(a, b, c);
 }
 
@@ -53,7 +50,7 @@ static_assert(BothDivisions(kT, 0x100000001, 0xC00000003FFFFFFF));  // an odd di
 // the whole routine on the tests' edge rows (edge_rows.h), in both forms, factors swapped too
 template <internal::LongDivision kForm>
 constexpr bool EdgeRowsHold() {
-  return internal::EveryRow(
+  return internal::EveryRowBothWays(
       internal::kProdquoRows, [](std::uint64_t a, std::uint64_t b, const internal::ProdquoCase& t) {
         return static_cast<std::uint64_t>(internal::ProdquoWith<kForm>(
                    internal::ToSigned64(a), internal::ToSigned64(b), internal::ToSigned64(t.c))) ==

@@ -15,13 +15,6 @@ namespace {
 using internal::LongDivisionFor32;
 using internal::LongDivisionFor64;
 
-// Before the product, so that a zero divisor is caught even when b is zero.
-void CheckDivisor(std::int64_t c) {
-  if (c == 0) {
-    internal::ReportZeroDivisor();
-  }
-}
-
 // The rounded quotient with the form this target runs, in a mode that is a Rounding or a
 // RoundingConstant.
 template <typename Mode>
@@ -82,13 +75,13 @@ static_assert(Rounded(INT64_MAX, INT64_MAX, INT64_MAX, Rounding::kAwayFromZero).
 }  // namespace
 
 std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-  CheckDivisor(c);
+  internal::CheckDivisor(c);
   return internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, c, mode).value; });
 }
 
 bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b, std::int64_t c,
                     Rounding rounding) {
-  CheckDivisor(c);
+  internal::CheckDivisor(c);
   const internal::Rounded q =
       internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, c, mode); });
   *result = q.value;
@@ -96,14 +89,14 @@ bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b, std::i
 }
 
 std::int64_t SaturatingProdquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-  CheckDivisor(c);
+  internal::CheckDivisor(c);
   return internal::WithRounding(
       rounding, [=](auto mode) { return internal::Saturate(Rounded(a, b, c, mode)); });
 }
 
 QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b, std::int64_t c,
                                        Rounding rounding) {
-  CheckDivisor(c);
+  internal::CheckDivisor(c);
   return internal::WithRounding(rounding, [=](auto mode) {
     const auto q = internal::ProdquoWithRemainderWith<internal::kLongDivision>(a, b, c, mode);
     return QuotientRemainder{q.quotient.value, q.remainder};

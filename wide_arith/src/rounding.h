@@ -19,6 +19,9 @@
 
 namespace wide_arith::internal {
 
+// How many modes Rounding has: its values are 0 to kRoundings - 1.
+inline constexpr int kRoundings = static_cast<int>(Rounding::kTiesToAway) + 1;
+
 // What the truncation cut off, F = P / D - ⌊P / D⌋, as the three facts that the modes ask of it.
 // Each is computed only where a mode reads it.
 struct Fraction {

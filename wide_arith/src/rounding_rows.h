@@ -10,11 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rounding.h"
+#include "rows.h"
 #include "wide_arith/wide_arith.h"
 
 namespace wide_arith::internal {
-
-inline constexpr int kRoundings = 6;
 
 // a·b/last (the divisor c, or 2^n for the count n) and its result in each mode, in the order of
 // Rounding: toward zero, away from zero, toward negative, toward positive, ties to even, ties to
@@ -101,14 +101,14 @@ inline constexpr RoundingRow kMulShr64RoundingRows[] = {
 // Whether call(a, b, last, rounding) gives each row's result in every mode.
 template <typename Call, std::size_t kRows>
 constexpr bool EveryRounding(const RoundingRow (&rows)[kRows], Call call) {
-  for (const RoundingRow& row : rows) {
+  return EveryRow(rows, [call](const RoundingRow& row) {
     for (int i = 0; i < kRoundings; ++i) {
       if (call(row.a, row.b, row.last, static_cast<Rounding>(i)) != row.want[i]) {
         return false;
       }
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 }  // namespace wide_arith::internal

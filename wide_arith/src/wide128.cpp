@@ -30,16 +30,16 @@ static_assert(SignMask(std::int64_t{0}, std::int64_t{-1}, INT64_MIN) == 0U);
 
 // magnitudes, products (factors swapped too), negations and the result rule, on the rows that the
 // tests run as well
-static_assert(EveryFrameRow(kMagnitudeRows, [](const MagnitudeRow& r) {
+static_assert(EveryRow(kMagnitudeRows, [](const MagnitudeRow& r) {
   return Magnitude64(ToSigned64(r.x)) == r.want;
 }));
-static_assert(EveryFrameRow(kProductRows, [](const ProductRow& r) {
+static_assert(EveryRow(kProductRows, [](const ProductRow& r) {
   return MulWide(r.u, r.v) == r.want && MulWide(r.v, r.u) == r.want;
 }));
-static_assert(EveryFrameRow(kNegationRows, [](const NegationRow& r) {
+static_assert(EveryRow(kNegationRows, [](const NegationRow& r) {
   return Negated(r.w) == r.want && Negated(Negated(r.w)) == r.w;
 }));
-static_assert(EveryFrameRow(kLow64Rows, [](const Low64Row& r) { return Low64(r.w) == r.want; }));
+static_assert(EveryRow(kLow64Rows, [](const Low64Row& r) { return Low64(r.w) == r.want; }));
 
 // the sign step on the low 64 bits alone is the result of the whole negation, and a clear mask
 // leaves the value as it is

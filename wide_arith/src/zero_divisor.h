@@ -5,6 +5,8 @@
 #ifndef WIDE_ARITH_SRC_ZERO_DIVISOR_H_
 #define WIDE_ARITH_SRC_ZERO_DIVISOR_H_
 
+#include <cstdint>
+
 // Kept out of line and cold, so that none of their set-up reaches the path of a valid call:
 // inlined, the throw's calls through the PLT would make 32-bit x86 position-independent code load
 // the GOT pointer on every call of Prodquo.
@@ -19,6 +21,14 @@ namespace wide_arith::internal {
 // The C++ routines' report: throws std::domain_error where the library is compiled with
 // exceptions, and ends the program as EndForZeroDivisor does where it is not.
 WIDE_ARITH_ZERO_DIVISOR_END void ReportZeroDivisor();
+
+// The C++ routines' guard: before the product, so that a zero divisor is caught even when the
+// second factor is zero.
+constexpr void CheckDivisor(std::int64_t c) {
+  if (c == 0) {
+    ReportZeroDivisor();
+  }
+}
 
 // Ends the program, the way the build chose, whether exceptions are on or not: the C face's end,
 // from which no exception may escape.
