@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The two forms of each step timed against each other, for targets without Google Benchmark
+// The forms of each step timed against each other, for targets without Google Benchmark
 // (wasm32 under Node, say): MulShr64's shift (random factors, counts from 0 to 127) and Prodquo's
-// long division (random factors, divisors from 2^32 to 2^63), random signs or all positive, in a
+// long division, each of its two other forms against the one for 32-bit registers (random
+// factors, divisors from 2^32 to 2^63), random signs or all positive, in a
 // throughput and a latency loop as in bench.cpp; the forms alternate within each repetition, and
 // the median of the repetitions is printed.
 //
@@ -44,15 +45,22 @@ using Form = std::int64_t (*)(std::int64_t a, const Factors& s);
 [[gnu::noinline]] std::int64_t DivideFor32(std::int64_t a, const Factors& s) {
   return internal::ProdquoWith<internal::LongDivisionFor32>(a, s.b, s.c);
 }
+[[gnu::noinline]] std::int64_t DivideAddBack(std::int64_t a, const Factors& s) {
+  return internal::ProdquoWith<internal::LongDivisionAddBack>(a, s.b, s.c);
+}
 
+// Two forms of a step, timed against each other: the ratio is the first's time over the second's.
 struct Forms {
   const char* step;
-  Form for64;  // the form for 64-bit registers
-  Form for32;
+  const char* first_name;
+  Form first;
+  const char* second_name;
+  Form second;
 };
 constexpr Forms kForms[] = {
-    {"MulShr64, shift: for 64-bit / for 32-bit registers", ShiftFor64, ShiftFor32},
-    {"Prodquo, long division: for 64-bit / for 32-bit registers", DivideFor64, DivideFor32},
+    {"MulShr64, shift", "64-bit", ShiftFor64, "32-bit", ShiftFor32},
+    {"Prodquo, long division", "64-bit", DivideFor64, "32-bit", DivideFor32},
+    {"Prodquo, long division", "add back", DivideAddBack, "32-bit", DivideFor32},
 };
 
 std::vector<Factors> Make(bool positive) {
@@ -103,29 +111,30 @@ int main(int argc, char** argv) {
   const long asked = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
   const int repetitions = asked > 0 && asked < 10000 ? static_cast<int>(asked) : 31;
   for (const Forms& forms : kForms) {
-    std::printf("%s, ns a call, median of %d repetitions\n", forms.step, repetitions);
-    std::printf("%-20s %10s %10s %8s\n", "variant", "64-bit", "32-bit", "ratio");
+    std::printf("%s: %s / %s, ns a call, median of %d repetitions\n", forms.step, forms.first_name,
+                forms.second_name, repetitions);
+    std::printf("%-20s %10s %10s %8s\n", "variant", forms.first_name, forms.second_name, "ratio");
     for (const bool positive : {false, true}) {
       const std::vector<Factors> sets = Make(positive);
       for (const bool latency : {false, true}) {
-        std::vector<double> wide;
-        std::vector<double> narrow;
+        std::vector<double> firsts;
+        std::vector<double> seconds;
         std::vector<double> ratios;
         // Untimed passes first: a WebAssembly engine compiles a function again, optimised, once
         // it has run for a while, and until then its time says nothing.
         for (int r = 0; r < 20; ++r) {
-          (void)Pass(forms.for64, sets, latency);
-          (void)Pass(forms.for32, sets, latency);
+          (void)Pass(forms.first, sets, latency);
+          (void)Pass(forms.second, sets, latency);
         }
         for (int r = 0; r < repetitions; ++r) {
-          wide.push_back(Pass(forms.for64, sets, latency));
-          narrow.push_back(Pass(forms.for32, sets, latency));
-          ratios.push_back(wide.back() / narrow.back());
+          firsts.push_back(Pass(forms.first, sets, latency));
+          seconds.push_back(Pass(forms.second, sets, latency));
+          ratios.push_back(firsts.back() / seconds.back());
         }
         std::printf("%-20s %10.2f %10.2f %7.2fx\n",
                     positive ? (latency ? "positive/latency" : "positive/throughput")
                              : (latency ? "random/latency" : "random/throughput"),
-                    Median(wide), Median(narrow), Median(ratios));
+                    Median(firsts), Median(seconds), Median(ratios));
       }
     }
   }

@@ -68,7 +68,8 @@ __attribute__((noinline)) std::int64_t BoostShift(std::int64_t a, std::int64_t b
 #endif
 
 // The library's routines with every step in the form for 64-bit registers, or for 32-bit ones,
-// whichever this target would run: what each form would cost here.
+// whichever this target would run, and Prodquo with the long division that adds back 2d: what
+// each form would cost here.
 // The workloads never divide by zero.
 namespace internal = wide_arith::internal;
 __attribute__((noinline)) std::int64_t Prodquo64(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -76,6 +77,10 @@ __attribute__((noinline)) std::int64_t Prodquo64(std::int64_t a, std::int64_t b,
 }
 __attribute__((noinline)) std::int64_t Prodquo32(std::int64_t a, std::int64_t b, std::int64_t c) {
   return internal::ProdquoWith<internal::LongDivisionFor32>(a, b, c);
+}
+__attribute__((noinline)) std::int64_t ProdquoAddBack(std::int64_t a, std::int64_t b,
+                                                      std::int64_t c) {
+  return internal::ProdquoWith<internal::LongDivisionAddBack>(a, b, c);
 }
 __attribute__((noinline)) std::int64_t Shift64(std::int64_t a, std::int64_t b, std::uint8_t n) {
   return internal::MulShr64With<internal::ShiftRightFor64>(a, b, n);
@@ -129,6 +134,7 @@ const Peer kPeers[] = {
     {"wide_arith", wide_arith::Prodquo, wide_arith::MulShr64, false},
     {"forms64", Prodquo64, Shift64, false},
     {"forms32", Prodquo32, Shift32, false},
+    {"add_back", ProdquoAddBack, nullptr, false},  // the long division's third form
 #if defined(__SIZEOF_INT128__)
     {"native_int128", Native, NativeShift, false},
 #endif

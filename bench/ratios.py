@@ -3,7 +3,8 @@
 """Runs the benchmark with interleaved repetitions and prints, per workload, wide_arith's time
 relative to the reference peer (native __int128 where the target has it, else Boost's int128_t)
 in each variant, and the worst of them; the same for the library with every step in the form for
-64-bit registers (forms64) and for 32-bit ones (forms32); each rounding, checked, saturating and
+64-bit registers (forms64) and for 32-bit ones (forms32), and Prodquo with the long division
+that adds back 2d (add_back); each rounding, checked, saturating and
 remainder form against the plain routine; the library's ties-to-away rounding against FFmpeg's
 av_rescale_rnd (AV_ROUND_NEAR_INF), on the all-positive operands it is defined for; then
 instructions per call counted by callgrind (when valgrind is installed).
@@ -88,13 +89,16 @@ def main():
     workloads_run = workloads(build)
     peers = list(dict.fromkeys(n[3] for n in names))
     ref = "native_int128" if "native_int128" in peers else "boost_int128"
-    peers = [p for p in ("wide_arith", "forms64", "forms32", "native_int128", "boost_int128",
+    forms = ("forms64", "forms32", "add_back")
+    peers = [p for p in ("wide_arith", *forms, "native_int128", "boost_int128",
                          "ties_to_away", "checked", "saturating", "remainder", "ffmpeg")
              if p in peers]
 
-    pairs = [(lib, ref) for lib in ("wide_arith", "forms64", "forms32") if lib in peers]
+    pairs = [(lib, ref) for lib in ("wide_arith", *forms) if lib in peers]
     if "forms64" in peers and "forms32" in peers:
         pairs.append(("forms64", "forms32"))
+    if "add_back" in peers and "forms32" in peers:
+        pairs.append(("add_back", "forms32"))
     pairs += [(form, "wide_arith") for form in FAMILY if form in peers]
     for lib, base in pairs:
         table(runs, workloads_run, lib, base)

@@ -28,6 +28,7 @@ struct Mismatch {
   std::int64_t want;
   bool returned;                   // a zero divisor that returned instead of throwing
   const char* rounding = nullptr;  // the mode, for a rounding form
+  const char* division = nullptr;  // the long division's form, where one was named
 };
 
 // The modes by name, in the order of wide_arith::Rounding.
@@ -43,9 +44,14 @@ inline const char* ShiftFormInUse() {
   return wide_arith::internal::kWideRegisters ? "for 64-bit registers" : "for 32-bit registers";
 }
 inline const char* DivisionFormInUse() {
-  return wide_arith::internal::kLongDivision == wide_arith::internal::LongDivisionFor64
-             ? "for 64-bit registers"
-             : "for 32-bit registers";
+  const char* in_use = nullptr;
+  (void)wide_arith::internal::EveryLongDivision([&in_use](auto form, const char* name) {
+    if (decltype(form)::value == wide_arith::internal::kLongDivision) {
+      in_use = name;
+    }
+    return true;
+  });
+  return in_use;
 }
 
 // The mismatch as one line, with the operands that reproduce it.
@@ -55,11 +61,17 @@ inline void Describe(const Mismatch& m, char* line, std::size_t size) {
   if (m.rounding != nullptr) {
     (void)std::snprintf(mode, sizeof mode, ", %s", m.rounding);
   }
+  char routine[96];
+  if (m.division != nullptr) {
+    (void)std::snprintf(routine, sizeof routine, "%s, long division %s,", m.routine, m.division);
+  } else {
+    (void)std::snprintf(routine, sizeof routine, "%s", m.routine);
+  }
   if (m.returned) {
     (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx%s) returned for a zero divisor",
-                        m.routine, hex(m.a), hex(m.b), hex(m.last), mode);
+                        routine, hex(m.a), hex(m.b), hex(m.last), mode);
   } else {
-    (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx%s) gave %#llx, want %#llx", m.routine,
+    (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx%s) gave %#llx, want %#llx", routine,
                         hex(m.a), hex(m.b), hex(m.last), mode, hex(m.got), hex(m.want));
   }
 }
@@ -72,19 +84,19 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   namespace internal = wide_arith::internal;
   int found = 0;
   const auto compare = [&](const char* routine, std::int64_t last, std::int64_t got,
-                           std::int64_t want) {
+                           std::int64_t want, const char* division = nullptr) {
     if (got != want) {
-      report(Mismatch{routine, a, b, last, got, want, false});
+      report(Mismatch{routine, a, b, last, got, want, false, nullptr, division});
       ++found;
     }
   };
   if (c != 0) {
     const std::int64_t want = oracle::Prodquo(a, b, c);
     compare("Prodquo", c, wide_arith::Prodquo(a, b, c), want);
-    compare("Prodquo, long division for 64-bit registers,", c,
-            internal::ProdquoWith<internal::LongDivisionFor64>(a, b, c), want);
-    compare("Prodquo, long division for 32-bit registers,", c,
-            internal::ProdquoWith<internal::LongDivisionFor32>(a, b, c), want);
+    (void)internal::EveryLongDivision([&](auto form, const char* name) {
+      compare("Prodquo", c, internal::ProdquoWith<decltype(form)::value>(a, b, c), want, name);
+      return true;
+    });
   } else {
 #if defined(__cpp_exceptions)
     try {
@@ -116,9 +128,9 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   const char* const name = RoundingName(mode);
   int found = 0;
   const auto compare = [&](const char* routine, std::int64_t last, std::int64_t got,
-                           std::int64_t want) {
+                           std::int64_t want, const char* division = nullptr) {
     if (got != want) {
-      report(Mismatch{routine, a, b, last, got, want, false, name});
+      report(Mismatch{routine, a, b, last, got, want, false, name, division});
       ++found;
     }
   };
@@ -136,20 +148,13 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
     const wide_arith::QuotientRemainder qr = wide_arith::ProdquoWithRemainder(a, b, c, mode);
     compare("ProdquoWithRemainder's quotient", c, qr.quotient, wrapped);
     compare("ProdquoWithRemainder's remainder", c, qr.remainder, e.remainder);
-    const auto for64 =
-        internal::ProdquoWithRemainderWith<internal::LongDivisionFor64>(a, b, c, mode);
-    const auto for32 =
-        internal::ProdquoWithRemainderWith<internal::LongDivisionFor32>(a, b, c, mode);
-    compare("Prodquo, long division for 64-bit registers,", c, for64.quotient.value, wrapped);
-    compare("Prodquo's overflow, long division for 64-bit registers,", c,
-            for64.quotient.overflow ? 1 : 0, overflows);
-    compare("Prodquo's remainder, long division for 64-bit registers,", c, for64.remainder,
-            e.remainder);
-    compare("Prodquo, long division for 32-bit registers,", c, for32.quotient.value, wrapped);
-    compare("Prodquo's overflow, long division for 32-bit registers,", c,
-            for32.quotient.overflow ? 1 : 0, overflows);
-    compare("Prodquo's remainder, long division for 32-bit registers,", c, for32.remainder,
-            e.remainder);
+    (void)internal::EveryLongDivision([&](auto form, const char* division) {
+      const auto got = internal::ProdquoWithRemainderWith<decltype(form)::value>(a, b, c, mode);
+      compare("Prodquo", c, got.quotient.value, wrapped, division);
+      compare("Prodquo's overflow", c, got.quotient.overflow ? 1 : 0, overflows, division);
+      compare("Prodquo's remainder", c, got.remainder, e.remainder, division);
+      return true;
+    });
   } else {
 #if defined(__cpp_exceptions)
     const auto throws = [&](const char* routine, auto call) {

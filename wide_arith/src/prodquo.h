@@ -10,6 +10,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "register_width.h"
@@ -105,16 +106,20 @@ WIDE_ARITH_INLINE constexpr Division LongDivisionFor64(Wide128 p, std::uint64_t 
   return Division{Join64(q1, q0), t >> 1};
 }
 
-// For 32-bit registers, where a 64-bit compare and select is a chain of instructions (and g++
-// makes a branch of it): non-restoring division on the remainder's two 32-bit words, with masks
-// and explicit carries. r is always the trial remainder 2R + bit - d, whether or not it went
-// below zero. If it did, R is r + d, and the next trial 2R + bit' - d is 2r + bit' + d; otherwise
-// R is r and the next trial is 2r + bit' - d. So each step adds +d or -d by the sign of r alone,
-// and the quotient bit is 1 exactly when the new r is not negative.
+// For 32-bit registers the remainder lives in two 32-bit words, and both forms below carry the
+// same state: r is always the trial remainder 2R + bit - d, whether or not it went below zero.
+// If it did, R is r + d, and the next trial 2R + bit' - d is 2r + bit' + d; otherwise R is r and
+// the next trial is 2r + bit' - d. So each step adds +d or -d by the sign of r alone
+// (non-restoring division), and the quotient bit is 1 exactly when the new r is not negative.
 //
 // Range: -d <= r < d after each step (r >= 0: 2r + bit - d < 2d - d; r < 0: 2r + bit + d >= -d),
 // and d <= 2^63, so r is exact as a 64-bit two's complement value [rh, rl]. 2r + bit itself may
 // not be, but the step's sum is taken modulo 2^64 and its true value lies in that range.
+//
+// Each form divides one word w of the dividend, 32 steps, and returns its 32 quotient bits.
+
+// The selected addend: -d, or d where r < 0, picked by a mask and added with an explicit carry.
+// The addend waits for r's sign, and the sum for the addend.
 WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std::uint32_t& rl,
                                                           std::uint32_t w, std::uint64_t d) {
   const std::uint64_t minus_d = 0 - d;
@@ -153,36 +158,126 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std
   return ~q;
 }
 
-WIDE_ARITH_INLINE constexpr Division LongDivisionFor32(Wide128 p, std::uint64_t d) {
+// The addend split in two: every step subtracts d, and where r was negative also adds back 2d,
+// which restores the previous step's subtraction (the d of R = r + d, doubled) at the same time.
+// 2r + bit - d + (2d if r < 0) is the step above. Subtracting d does not wait for r's sign, so
+// the chain from one step's r to the next is the sign, the mask on 2d, and an add with carry:
+// g++ on 32-bit x86 runs it in about two thirds of the other form's time (docs/performance.md).
+// 2d is taken modulo 2^64, 0 for d = 2^63, where adding 2^64 leaves the 64-bit sum unchanged.
+//
+// The doubled remainder is formed word by word as x + x + the bit from below, an add or lea,
+// where g++ makes a 64-bit shift a shld. w's bits leave at the top, and r's sign bits enter
+// at the bottom as w + w - mask, one step late: each is the inverted quotient bit of the step
+// before. The word's own 32 bits are then the last 31 of those and the final sign, inverted.
+WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordAddBack(std::uint32_t& rh, std::uint32_t& rl,
+                                                            std::uint32_t w, std::uint64_t d) {
+  const std::uint32_t dl = Lo32(d);
+  const std::uint32_t dh = Hi32(d);
+  const std::uint64_t two_d = d << 1;
+  const std::uint32_t tl = Lo32(two_d);
+  const std::uint32_t th = Hi32(two_d);
+  std::uint32_t hi = rh;
+  std::uint32_t lo = rl;
+  std::uint32_t bits = w;
+  const auto step = [&hi, &lo, &bits, dl, dh, tl, th]() WIDE_ARITH_INLINE_LAMBDA {
+    const std::uint32_t negative = 0U - (hi >> 31);  // all ones when r < 0
+    const std::uint32_t bit = bits >> 31;
+    bits = bits + bits - negative;
+    const std::uint32_t low_top = lo >> 31;
+    const std::uint32_t doubled_lo = lo + lo + bit;
+    const std::uint32_t doubled_hi = hi + hi + low_top;
+    const std::uint32_t borrow = doubled_lo < dl ? 1U : 0U;
+    const std::uint32_t sl = doubled_lo - dl;
+    const std::uint32_t sh = doubled_hi - dh - borrow;
+    const std::uint32_t bl = tl & negative;
+    const std::uint32_t bh = th & negative;
+    lo = sl + bl;
+    const std::uint32_t carry = lo < bl ? 1U : 0U;
+    hi = sh + bh + carry;
+  };
+#if defined(__OPTIMIZE_SIZE__)
+  for (int i = 0; i < 32; ++i) {  // built for size: one step, looped
+    step();
+  }
+#else
+  // 16 steps a turn, two turns a word, which g++ -m32 writes out: one copy of the 32 steps,
+  // looped over the words, is about 1.2 KB of code, and runs as fast as a copy for each word.
+  for (int turn = 0; turn < 2; ++turn) {
+    RepeatSteps(step, std::make_integer_sequence<int, 16>{});
+  }
+#endif
+  rh = hi;
+  rl = lo;
+  return ~((bits << 1) | (hi >> 31));
+}
+
+// The long division over the three words w2, w1 and w0 with either form of their steps: one copy
+// of a word's steps looped over the words, or a copy for each word.
+template <std::uint32_t (*kDivideWord)(std::uint32_t&, std::uint32_t&, std::uint32_t,
+                                       std::uint64_t),
+          bool kLoopOverWords>
+WIDE_ARITH_INLINE constexpr Division LongDivisionOfWords(Wide128 p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   std::uint32_t rh = 0;
   std::uint32_t rl = p.w3;  // R = w3, not negative: a valid start for the steps above
-#if defined(__OPTIMIZE_SIZE__)
-  // Built for size, one copy of a word's steps, looped over the three words; shifting the quotient
-  // digits in drops w2's, which lie above the 64 bits kept.
-  std::uint64_t q = 0;
-  std::uint32_t word = p.w2;
-  for (int i = 0; i < 3; ++i) {
-    q = (q << 32) | DivideWordFor32(rh, rl, word, d);
-    word = i == 0 ? p.w1 : p.w0;
+  std::uint32_t q1 = 0;
+  std::uint32_t q0 = 0;
+  if constexpr (kLoopOverWords) {
+    // Shifting the quotient digits in drops w2's, which lie above the 64 bits kept.
+    std::uint64_t q = 0;
+    std::uint32_t word = p.w2;
+    for (int i = 0; i < 3; ++i) {
+      q = (q << 32) | kDivideWord(rh, rl, word, d);
+      word = i == 0 ? p.w1 : p.w0;
+    }
+    q1 = Hi32(q);
+    q0 = Lo32(q);
+  } else {
+    (void)kDivideWord(rh, rl, p.w2, d);
+    q1 = kDivideWord(rh, rl, p.w1, d);
+    q0 = kDivideWord(rh, rl, p.w0, d);
   }
-  const std::uint32_t q1 = Hi32(q);
-  const std::uint32_t q0 = Lo32(q);
-#else
-  (void)DivideWordFor32(rh, rl, p.w2, d);
-  const std::uint32_t q1 = DivideWordFor32(rh, rl, p.w1, d);
-  const std::uint32_t q0 = DivideWordFor32(rh, rl, p.w0, d);
-#endif
   // r is the last trial remainder 2R + bit - d; where it went below zero, R is r + d.
   const std::uint64_t r = Join64(rh, rl);
   const std::uint64_t negative = 0 - (r >> 63);
   return Division{Join64(q1, q0), r + (d & negative)};
 }
 
-// A form of the long division, and the one this target runs.
+#if defined(__OPTIMIZE_SIZE__)
+inline constexpr bool kBuiltForSize = true;
+#else
+inline constexpr bool kBuiltForSize = false;
+#endif
+
+// Built for size, each form's steps are one copy looped over the words. Otherwise the form for
+// 32-bit registers has a copy for each word, and the form that adds back 2d loops over the words
+// anyway (above).
+WIDE_ARITH_INLINE constexpr Division LongDivisionFor32(Wide128 p, std::uint64_t d) {
+  return LongDivisionOfWords<DivideWordFor32, kBuiltForSize>(p, d);
+}
+WIDE_ARITH_INLINE constexpr Division LongDivisionAddBack(Wide128 p, std::uint64_t d) {
+  return LongDivisionOfWords<DivideWordAddBack, true>(p, d);
+}
+
+// A form of the long division, and the one this target runs (register_width.h).
 using LongDivision = Division (*)(Wide128, std::uint64_t);
 inline constexpr LongDivision kLongDivision =
-    kLongDivisionFor64 ? LongDivisionFor64 : LongDivisionFor32;
+    kLongDivisionForm == LongDivisionForm::kFor64     ? LongDivisionFor64
+    : kLongDivisionForm == LongDivisionForm::kAddBack ? LongDivisionAddBack
+                                                      : LongDivisionFor32;
+
+// Every form with its name, each passed to visit(form, name) as a type whose value is the form,
+// so that the tests and the compile-time rows run them all on every target. True if every visit
+// is.
+template <LongDivision kForm>
+using LongDivisionIs = std::integral_constant<LongDivision, kForm>;
+template <typename Visit>
+constexpr bool EveryLongDivision(Visit visit) {
+  const bool for64 = visit(LongDivisionIs<LongDivisionFor64>{}, "for 64-bit registers");
+  const bool for32 = visit(LongDivisionIs<LongDivisionFor32>{}, "for 32-bit registers");
+  const bool add_back = visit(LongDivisionIs<LongDivisionAddBack>{}, "adding back 2d");
+  return for64 && for32 && add_back;
+}
 
 // The long division is out of line and takes the product by value, in registers, so that the
 // shorter paths pay nothing for its registers (g++ x86-64, c = ±1: 87 instructions a call, and
@@ -190,6 +285,7 @@ inline constexpr LongDivision kLongDivision =
 // entry of its own that does not form it.
 template <LongDivision kForm>
 WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLong(Wide128 p, std::uint64_t d) {
+  // cppcheck-suppress constStatement ; cppcheck 2.10 misreads the form passed as decltype(x)::value
   return kForm(p, d).quotient;
 }
 template <LongDivision kForm>

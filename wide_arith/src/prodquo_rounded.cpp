@@ -13,7 +13,6 @@ namespace wide_arith {
 namespace {
 
 using internal::LongDivisionFor32;
-using internal::LongDivisionFor64;
 
 // The rounded quotient with the form this target runs, in a mode that is a Rounding or a
 // RoundingConstant.
@@ -23,7 +22,7 @@ WIDE_ARITH_INLINE constexpr internal::Rounded Rounded(std::int64_t a, std::int64
   return internal::ProdquoRoundedWith<internal::kLongDivision>(a, b, c, mode);
 }
 
-// Compile-time rows, for both forms of the long division on every target: a wrong result in any
+// Compile-time rows, for every form of the long division on every target: a wrong result in any
 // mode, or undefined behaviour on the way to it, stops the build.
 template <internal::LongDivision kForm>
 constexpr bool RowsHold() {
@@ -33,14 +32,16 @@ constexpr bool RowsHold() {
         return internal::ProdquoRoundedWith<kForm>(a, b, c, rounding).value;
       });
 }
-static_assert(RowsHold<LongDivisionFor64>() && RowsHold<LongDivisionFor32>());
+static_assert(internal::EveryLongDivision([](auto form, const char* /*name*/) {
+  return RowsHold<decltype(form)::value>();
+}));
 // the remainder's sign in each mode: that of a·b toward zero, of c toward negative
 constexpr bool RemainderIs(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding,
                            std::int64_t q, std::int64_t r) {
-  const auto got = internal::ProdquoWithRemainderWith<LongDivisionFor32>(a, b, c, rounding);
-  const auto trial = internal::ProdquoWithRemainderWith<LongDivisionFor64>(a, b, c, rounding);
-  return got.quotient.value == q && got.remainder == r && trial.quotient.value == q &&
-         trial.remainder == r;
+  return internal::EveryLongDivision([=](auto form, const char* /*name*/) {
+    const auto got = internal::ProdquoWithRemainderWith<decltype(form)::value>(a, b, c, rounding);
+    return got.quotient.value == q && got.remainder == r;
+  });
 }
 static_assert(RemainderIs(7, 1, 2, Rounding::kTowardZero, 3, 1));
 static_assert(RemainderIs(-7, 1, 2, Rounding::kTowardZero, -3, -1));

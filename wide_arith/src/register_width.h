@@ -39,15 +39,21 @@ inline constexpr unsigned kRegisterBits = 32;
 #endif
 inline constexpr bool kWideRegisters = kRegisterBits == 64;
 
-// The long division's form (prodquo.h) follows the register width too, but for one pair: clang
-// on 32-bit x86 keeps the 64-bit form's compare and select as a subtract with borrow and two
-// conditional moves, and runs it in 0.77x the time of the form for 32-bit registers; g++ there
-// makes a branch of that select, whose time would follow the operands. A forced register width
-// takes its own form.
-#if !defined(WIDE_ARITH_REGISTER_BITS) && defined(__clang__) && defined(__i386__)
-inline constexpr bool kLongDivisionFor64 = true;
+// The long division's form (prodquo.h) follows the register width too, except on 32-bit x86,
+// where each compiler runs a different form fastest: clang keeps the 64-bit form's compare and
+// select as a subtract with borrow and conditional moves, and g++ makes a branch of that select,
+// whose time would follow the operands, but runs the form that adds back 2d fastest. Elsewhere
+// with 32-bit registers (32-bit ARM, Cortex-M) the form for 32-bit registers takes the fewest
+// instructions. The figures are in docs/performance.md, "Forms and the target". A forced
+// register width takes its own form.
+enum class LongDivisionForm { kFor64, kFor32, kAddBack };
+#if !defined(WIDE_ARITH_REGISTER_BITS) && defined(__i386__) && defined(__clang__)
+inline constexpr LongDivisionForm kLongDivisionForm = LongDivisionForm::kFor64;
+#elif !defined(WIDE_ARITH_REGISTER_BITS) && defined(__i386__) && defined(__GNUC__)
+inline constexpr LongDivisionForm kLongDivisionForm = LongDivisionForm::kAddBack;
 #else
-inline constexpr bool kLongDivisionFor64 = kWideRegisters;
+inline constexpr LongDivisionForm kLongDivisionForm =
+    kWideRegisters ? LongDivisionForm::kFor64 : LongDivisionForm::kFor32;
 #endif
 
 }  // namespace wide_arith::internal
