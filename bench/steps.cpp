@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// One call of each form of the long division, for bench/steps.py to count the instructions each
-// executes under qemu: a fixed 128-bit product divided by a 63-bit divisor. The forms run no
-// branch on the operands, so any operands give the same count.
+// Two calls of each form of the long division, for bench/steps.py to count the instructions each
+// executes under qemu: two fixed 128-bit products, each divided by a 63-bit divisor. A form whose
+// code has no branch on the operands executes the same count for both.
 #include <cstdint>
 
 #include "prodquo.h"
@@ -25,12 +25,17 @@ extern "C" {
 volatile std::uint64_t sink;
 
 int main() {
-  const internal::Wide128 p{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C};
-  const std::uint64_t d = 0x7FFFFFFE00000001;
+  // The program's product 0x5555555555555556 · 0x5555555555555555, and (2^63 - 1)^2, whose
+  // quotient bits differ.
+  const internal::Wide128 p[] = {{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C},
+                                 {0x00000001, 0x00000000, 0xFFFFFFFF, 0x3FFFFFFF}};
+  const std::uint64_t d[] = {0x7FFFFFFE00000001, 0x00000001F0000001};
   for (const auto form :
        {wide_arith_steps_for64, wide_arith_steps_for32, wide_arith_steps_add_back}) {
-    const internal::Division q = form(p, d);
-    sink = q.quotient ^ q.remainder;
+    for (int i = 0; i < 2; ++i) {
+      const internal::Division q = form(p[i], d[i]);
+      sink = q.quotient ^ q.remainder;
+    }
   }
   return 0;
 }

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Counts the instructions that one call of each form of the long division executes on the 32-bit
-targets that run here only under an emulator, where time means nothing: bench/steps.cpp is built
-for each target with the compiler its CI stage uses, run once under qemu-user with every
-instruction logged (-singlestep -d exec,nochain), and each form's call counted from its entry to
-its return. The code size of each form's function is read from the symbol table. The forms run
-the same 96 steps for every input, so "a step" is the call's count over 96, the call's fixed part
-included.
+"""Counts the instructions that a call of each form of the long division executes, on 32-bit ARM
+(which runs here only under an emulator, where time means nothing), 32-bit x86 and x86-64:
+bench/steps.cpp is built for each target with the compiler of its CI stage and run under
+qemu-user with every instruction logged (-singlestep -d exec,nochain), and each call is followed
+from the form's entry until it returns to main. Each form runs on two operand sets: a form with
+no branch on the operands runs the same path for both, the same instructions in the same order,
+as the form the library runs on each target must. The forms run 96 steps for every input, so
+"a step" is the call's count over 96, the call's fixed part included. The code size of each
+form's function comes from the symbol table.
 
     bench/steps.py            # every target whose compiler and qemu are installed
+    bench/steps.py --check    # and fail where the form the library runs branches on the
+                              # operands, or, where the rule follows these counts (32-bit ARM;
+                              # x86 follows time), is not the branch-free form that executes the
+                              # fewest instructions
 
 Debian: gcc-arm-none-eabi, libnewlib-arm-none-eabi, clang, binutils-arm-linux-gnueabihf,
 libstdc++-12-dev-armhf-cross, g++-multilib, qemu-user. The Cortex-M builds run under qemu-arm's
@@ -26,21 +32,24 @@ ROOT = os.path.dirname(HERE)
 FORMS = ["for64", "for32", "add_back"]
 STEPS = 96
 
-# name, compiler and flags, nm, qemu
+# name, compiler and flags, nm, qemu, the form the library runs there (register_width.h), and
+# whether the rule follows these counts there
 M_PROFILE = ["-nostartfiles", "--specs=nosys.specs", "-fno-exceptions"]
 TARGETS = [
     ("Cortex-M0, g++ -Os", ["arm-none-eabi-g++", "-mcpu=cortex-m0", "-mthumb", "-Os", *M_PROFILE],
-     "arm-none-eabi-nm", "qemu-arm"),
+     "arm-none-eabi-nm", "qemu-arm", "for32", True),
     ("Cortex-M0, g++ -O2", ["arm-none-eabi-g++", "-mcpu=cortex-m0", "-mthumb", "-O2", *M_PROFILE],
-     "arm-none-eabi-nm", "qemu-arm"),
+     "arm-none-eabi-nm", "qemu-arm", "for32", True),
     ("Cortex-M3, g++ -Os", ["arm-none-eabi-g++", "-mcpu=cortex-m3", "-mthumb", "-Os", *M_PROFILE],
-     "arm-none-eabi-nm", "qemu-arm"),
+     "arm-none-eabi-nm", "qemu-arm", "for32", True),
     ("Cortex-M3, g++ -O2", ["arm-none-eabi-g++", "-mcpu=cortex-m3", "-mthumb", "-O2", *M_PROFILE],
-     "arm-none-eabi-nm", "qemu-arm"),
+     "arm-none-eabi-nm", "qemu-arm", "for32", True),
     ("armhf, clang -O2", ["clang++", "--target=arm-linux-gnueabihf", "-O2", "-static"],
-     "arm-linux-gnueabihf-nm", "qemu-arm"),
-    ("32-bit x86, g++ -O3", ["g++", "-m32", "-O3", "-static"], "nm", "qemu-i386"),
-    ("32-bit x86, clang -O3", ["clang++", "-m32", "-O3", "-static"], "nm", "qemu-i386"),
+     "arm-linux-gnueabihf-nm", "qemu-arm", "for32", True),
+    ("32-bit x86, g++ -O3", ["g++", "-m32", "-O3", "-static"], "nm", "qemu-i386", "add_back", False),
+    ("32-bit x86, clang -O3", ["clang++", "-m32", "-O3", "-static"], "nm", "qemu-i386", "for64", False),
+    ("x86-64, g++ -O3", ["g++", "-O3", "-static"], "nm", "qemu-x86_64", "for64", False),
+    ("x86-64, clang -O3", ["clang++", "-O3", "-static"], "nm", "qemu-x86_64", "for64", False),
 ]
 
 
@@ -67,8 +76,9 @@ def symbols(nm, program):
     return found
 
 
-def counts(trace, ranges):
-    """Instructions from each form's entry until the call returns to main, callees included."""
+def paths(trace, ranges):
+    """The path of each call of each form: the address of each instruction from the form's entry
+    until the call returns to main, callees included."""
     main_start, main_end = ranges.pop("main")
     pcs = []
     with open(trace, encoding="utf-8", errors="replace") as f:
@@ -78,21 +88,24 @@ def counts(trace, ranges):
                 pcs.append(int(m.group(1), 16))
     result = {}
     for form, (start, _) in ranges.items():
-        begin = pcs.index(start)
-        n = 0
-        while not main_start <= pcs[begin + n] < main_end:
-            n += 1
-        result[form] = n
+        result[form] = []
+        for begin in (i for i, pc in enumerate(pcs) if pc == start):
+            end = begin
+            while not main_start <= pcs[end] < main_end:
+                end += 1
+            result[form].append(pcs[begin:end])
     return result
 
 
 def main():
+    check = sys.argv[1:] == ["--check"]
     rows = []
+    wrong = []
     with tempfile.TemporaryDirectory() as folder:
         config_header(folder)
-        for name, compiler, nm, qemu in TARGETS:
+        for name, compiler, nm, qemu, runs, by_count in TARGETS:
             if not (shutil.which(compiler[0]) and shutil.which(nm) and shutil.which(qemu)):
-                print(f"{name}: skipped ({compiler[0]}, {nm} or {qemu} not installed)")
+                wrong.append(f"{name}: not counted ({compiler[0]}, {nm} or {qemu} missing)")
                 continue
             program = os.path.join(folder, "steps")
             build = subprocess.run(
@@ -100,18 +113,31 @@ def main():
                  f"-I{ROOT}/wide_arith/include", f"-I{folder}", f"{HERE}/steps.cpp", "-o",
                  program], capture_output=True, text=True)
             if build.returncode != 0:
-                print(f"{name}: skipped, the build failed:\n{build.stderr}")
+                wrong.append(f"{name}: not counted, the build failed:\n{build.stderr}")
                 continue
             trace = os.path.join(folder, "trace")
             subprocess.run([qemu, "-singlestep", "-d", "exec,nochain", "-D", trace, program],
                            capture_output=True)
             ranges = symbols(nm, program)
-            rows.append((name, counts(trace, ranges), {f: e - s for f, (s, e) in ranges.items()}))
+            calls = paths(trace, ranges)
+            n = {f: len(c[0]) for f, c in calls.items()}
+            branches = {f for f, c in calls.items() if any(path != c[0] for path in c)}
+            rows.append((name, n, branches, {f: e - s for f, (s, e) in ranges.items()}))
+            if runs in branches:
+                wrong.append(f"{name}: the library runs {runs}, which branches on the operands")
+            fewest = min((f for f in FORMS if f not in branches), key=lambda f: n[f])
+            if by_count and n[fewest] < n[runs]:
+                wrong.append(f"{name}: the library runs {runs}, {n[runs]} instructions a call, "
+                             f"but {fewest} takes {n[fewest]}")
     print(f"\n| target | {' | '.join(FORMS)} |")
     print("|---" * (len(FORMS) + 1) + "|")
-    for name, n, size in rows:
-        cells = [f"{n[f]} a call, {n[f] / STEPS:.1f} a step, {size[f]} bytes" for f in FORMS]
+    for name, n, branches, size in rows:
+        cells = [f"{n[f]} a call, {n[f] / STEPS:.1f} a step, {size[f]} bytes" +
+                 (" (branches on the operands)" if f in branches else "") for f in FORMS]
         print(f"| {name} | {' | '.join(cells)} |")
+    for line in wrong:
+        print(f"{'FAIL' if check else 'note'}: {line}")
+    return 1 if check and wrong else 0
 
 
 if __name__ == "__main__":
