@@ -67,6 +67,22 @@ WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step) {
   RepeatSteps(step, std::make_integer_sequence<int, 32>{});
 }
 
+// The 32 steps of a word for the forms on 32-bit words, kStepsATurn written out in each turn of
+// a loop; built for size, one step in the loop.
+template <int kStepsATurn, typename Step>
+WIDE_ARITH_INLINE constexpr void RepeatWordSteps(Step& step) {
+  static_assert(32 % kStepsATurn == 0);
+  if constexpr (kBuiltForSize) {
+    for (int i = 0; i < 32; ++i) {
+      step();
+    }
+  } else {
+    for (int turn = 0; turn < 32 / kStepsATurn; ++turn) {
+      RepeatSteps(step, std::make_integer_sequence<int, kStepsATurn>{});
+    }
+  }
+}
+
 // For 64-bit registers: the trial value T = 2R + bit is carried instead of R. The quotient bit is
 // T >= d, a compare with the fixed d, and the next trial value is 2T + bit' or 2(T - d) + bit'
 // (mod 2^64: its true value is below 2d <= 2^64), both formed from T beside the compare, so each
@@ -144,15 +160,7 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std
   };
   // 4 steps a turn: g++ -m32 runs a plain loop of 32 steps 10% slower, and all 32 written out
   // 50% slower (the constants no longer fit in its registers).
-#if defined(__OPTIMIZE_SIZE__)
-  for (int i = 0; i < 32; ++i) {  // built for size: one step, looped
-    step();
-  }
-#else
-  for (int turn = 0; turn < 8; ++turn) {
-    RepeatSteps(step, std::make_integer_sequence<int, 4>{});
-  }
-#endif
+  RepeatWordSteps<4>(step);
   rh = hi;
   rl = lo;
   return ~q;
@@ -195,17 +203,9 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordAddBack(std::uint32_t& rh, s
     const std::uint32_t carry = lo < bl ? 1U : 0U;
     hi = sh + bh + carry;
   };
-#if defined(__OPTIMIZE_SIZE__)
-  for (int i = 0; i < 32; ++i) {  // built for size: one step, looped
-    step();
-  }
-#else
   // 16 steps a turn, two turns a word, which g++ -m32 writes out: one copy of the 32 steps,
   // looped over the words, is about 1.2 KB of code, and runs as fast as a copy for each word.
-  for (int turn = 0; turn < 2; ++turn) {
-    RepeatSteps(step, std::make_integer_sequence<int, 16>{});
-  }
-#endif
+  RepeatWordSteps<16>(step);
   rh = hi;
   rl = lo;
   return ~((bits << 1) | (hi >> 31));
@@ -242,12 +242,6 @@ WIDE_ARITH_INLINE constexpr Division LongDivisionOfWords(Wide128 p, std::uint64_
   const std::uint64_t negative = 0 - (r >> 63);
   return Division{Join64(q1, q0), r + (d & negative)};
 }
-
-#if defined(__OPTIMIZE_SIZE__)
-inline constexpr bool kBuiltForSize = true;
-#else
-inline constexpr bool kBuiltForSize = false;
-#endif
 
 // Built for size, each form's steps are one copy looped over the words. Otherwise the form for
 // 32-bit registers has a copy for each word, and the form that adds back 2d loops over the words

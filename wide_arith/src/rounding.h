@@ -82,30 +82,30 @@ using RoundingConstant = std::integral_constant<Rounding, kMode>;
 // run-time value, and the routine is there once.
 template <typename Body>
 WIDE_ARITH_INLINE constexpr auto WithRounding(Rounding rounding, Body body) {
-#if defined(__OPTIMIZE_SIZE__)
-  return body(rounding);
-#else
-  switch (rounding) {
-    case Rounding::kTowardZero:
-      return body(RoundingConstant<Rounding::kTowardZero>{});
-    case Rounding::kAwayFromZero:
-      return body(RoundingConstant<Rounding::kAwayFromZero>{});
-    case Rounding::kTowardNegative:
-      return body(RoundingConstant<Rounding::kTowardNegative>{});
-    case Rounding::kTowardPositive:
-      return body(RoundingConstant<Rounding::kTowardPositive>{});
-    case Rounding::kTiesToEven:
-      return body(RoundingConstant<Rounding::kTiesToEven>{});
-    case Rounding::kTiesToAway:
-      return body(RoundingConstant<Rounding::kTiesToAway>{});
+  if constexpr (kBuiltForSize) {
+    return body(rounding);
+  } else {
+    switch (rounding) {
+      case Rounding::kTowardZero:
+        return body(RoundingConstant<Rounding::kTowardZero>{});
+      case Rounding::kAwayFromZero:
+        return body(RoundingConstant<Rounding::kAwayFromZero>{});
+      case Rounding::kTowardNegative:
+        return body(RoundingConstant<Rounding::kTowardNegative>{});
+      case Rounding::kTowardPositive:
+        return body(RoundingConstant<Rounding::kTowardPositive>{});
+      case Rounding::kTiesToEven:
+        return body(RoundingConstant<Rounding::kTiesToEven>{});
+      case Rounding::kTiesToAway:
+        return body(RoundingConstant<Rounding::kTiesToAway>{});
+    }
+    assert(false && "not a wide_arith::Rounding");
+    return body(RoundingConstant<Rounding::kTowardZero>{});
   }
-  assert(false && "not a wide_arith::Rounding");
-  return body(RoundingConstant<Rounding::kTowardZero>{});
-#endif
 }
 
 // The rounded quotient: its signed value's low 64 bits, whether that value lies outside
-// [INT64_MIN, INT64_MAX], and whether its magnitude was rounded away from zero.
+// [INT64_MIN, INT64_MAX], whether its magnitude was rounded away from zero, and its sign.
 struct Rounded {
   std::int64_t value;
   bool overflow;

@@ -29,6 +29,14 @@
 
 namespace wide_arith::internal {
 
+// Built for size (-Os), the routines keep one copy of what they would otherwise write out: a
+// step in a loop, one routine for every rounding mode.
+#if defined(__OPTIMIZE_SIZE__)
+inline constexpr bool kBuiltForSize = true;
+#else
+inline constexpr bool kBuiltForSize = false;
+#endif
+
 // An unsigned 128-bit value, least significant word first:
 // value = w0 + w1·2^32 + w2·2^64 + w3·2^96.
 struct Wide128 {
