@@ -2,6 +2,7 @@
 /* The C interface from C: every function on the edge rows in every mode and on the differential
    run's operand sets, against the oracle, statuses and untouched outputs included. Prints each
    failure, then "N passed, M failed" as its closing line. */
+#include <limits.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -79,9 +80,12 @@ static void check_set(const c_reference_set* s) {
 }
 
 /* A value outside the enumeration: a status where there is one, outputs untouched, else the
-   result toward zero. */
+   result toward zero. Values 256 apart name the same mode in their low 8 bits, so a function that
+   narrowed the value before checking it would take 257 for a valid mode. With c = 0 as well, the
+   zero divisor is the status. */
 static void check_bad_rounding(void) {
-  static const int kBad[] = {-1, 6, 7, 1000};
+  static const int kBad[] = {-1,  6,    7,    1000, 256,     257,    260,
+                             261, -256, -255, -252, INT_MIN, INT_MAX};
   size_t i;
   for (i = 0; i < sizeof kBad / sizeof kBad[0]; ++i) {
     const wide_arith_rounding r = (wide_arith_rounding)kBad[i];
@@ -100,6 +104,11 @@ static void check_bad_rounding(void) {
     EXPECT_EQ("wide_arith_saturating_prodquo", &s, wide_arith_saturating_prodquo(-7, 1, 2, r), -3);
     EXPECT_EQ("wide_arith_saturating_mulshr64", &s, wide_arith_saturating_mulshr64(-7, 1, 1, r),
               -3);
+    EXPECT_EQ("wide_arith_checked_prodquo's status, c = 0", &s,
+              wide_arith_checked_prodquo(&q, -7, 1, 0, r), WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("wide_arith_prodquo_with_remainder's status, c = 0", &s,
+              wide_arith_prodquo_with_remainder(&q, &rem, -7, 1, 0, r), WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched outputs, c = 0", &s, q + rem, (int64_t)2 * 0x5A5A);
   }
 }
 
@@ -120,6 +129,9 @@ int main(void) {
     const c_reference_set none = {0, 0, 0, 0, 0};
     expect(strcmp(wide_arith_version(), WIDE_ARITH_VERSION) == 0, "wide_arith_version", &none, 0,
            0);
+    /* C++ sees both enumerations as int; so must C, where the compiler may shorten enums. */
+    EXPECT_EQ("sizeof(wide_arith_rounding)", &none, sizeof(wide_arith_rounding), sizeof(int));
+    EXPECT_EQ("sizeof(wide_arith_status)", &none, sizeof(wide_arith_status), sizeof(int));
   }
   printf("C interface %s: %ld edge rows and modes, %ld operand sets\n", wide_arith_version(), rows,
          (long)WIDE_ARITH_C_TEST_CASES);

@@ -46,6 +46,8 @@ def main():
     check("prodquo, the program's operands", lib.wide_arith_prodquo(
         -0x5555555555555556, 0x5555555555555555, 1 << 60), 0x38E38E38E38E38E2)
     check("mulshr64", lib.wide_arith_mulshr64(-3, 1, 1), -1)
+    check("prodquo_rounded, a bad rounding whose low 8 bits are a mode",
+          lib.wide_arith_prodquo_rounded(7, 1, 2, 257), 3)
     check("prodquo_rounded, ties to even", lib.wide_arith_prodquo_rounded(5, 1, 2, TIES_TO_EVEN), 2)
     check("mulshr64_rounded, toward negative", lib.wide_arith_mulshr64_rounded(-1, 1, 200,
                                                                                TOWARD_NEGATIVE), -1)

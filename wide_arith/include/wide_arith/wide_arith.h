@@ -17,6 +17,14 @@
 
 #include "wide_arith/config.h" /* WIDE_ARITH_VERSION, WIDE_ARITH_API */
 
+/* Marks a function whose pointer parameters must not be null: gcc and clang warn where a caller
+   passes a literal NULL. */
+#if defined(__GNUC__)
+#define WIDE_ARITH_NONNULL __attribute__((nonnull))
+#else
+#define WIDE_ARITH_NONNULL
+#endif
+
 #ifdef __cplusplus
 #include <cstdint>
 
@@ -75,7 +83,8 @@ WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t
 // 2^63 - 1/2, is true with r == INT64_MIN (the low 64 bits of 2^63), while the same with a =
 // -0xFFFFFFFF is false with r == INT64_MIN. result must point to an int64_t.
 WIDE_ARITH_API bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b,
-                                   std::int64_t c, Rounding rounding = Rounding::kTowardZero);
+                                   std::int64_t c,
+                                   Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
 
 // SaturatingProdquo returns Prodquo(a, b, c, rounding) where the rounded quotient fits in int64_t,
 // and otherwise the edge it lies beyond: INT64_MAX for a positive quotient, INT64_MIN for a
@@ -132,9 +141,9 @@ WIDE_ARITH_API std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_
 // CheckedMulShr64(&r, INT64_MIN, -1, 0) is true with r == INT64_MIN; CheckedMulShr64(&r,
 // INT64_MIN, INT64_MIN, 63) is true (2^63), and with a = INT64_MAX false. result must point to an
 // int64_t.
-WIDE_ARITH_API bool CheckedMulShr64(std::int64_t* result, std::int64_t a, std::int64_t b,
-                                    std::uint8_t n,
-                                    Rounding rounding = Rounding::kTowardZero) noexcept;
+WIDE_ARITH_API bool CheckedMulShr64(
+    std::int64_t* result, std::int64_t a, std::int64_t b, std::uint8_t n,
+    Rounding rounding = Rounding::kTowardZero) noexcept WIDE_ARITH_NONNULL;
 
 // SaturatingMulShr64 returns MulShr64(a, b, n, rounding) where the rounded quotient fits in
 // int64_t, else INT64_MAX for a positive quotient and INT64_MIN for a negative one:
@@ -149,7 +158,22 @@ extern "C" {
 #endif /* __cplusplus */
 
 /* The C interface: the routines above under C names, with the same results; it never lets an
-   exception out. The rounding modes have the values of wide_arith::Rounding. */
+   exception out.
+
+     C function                          C++ routine
+     wide_arith_prodquo                  Prodquo(a, b, c)
+     wide_arith_prodquo_rounded          Prodquo(a, b, c, rounding)
+     wide_arith_checked_prodquo          CheckedProdquo
+     wide_arith_saturating_prodquo       SaturatingProdquo
+     wide_arith_prodquo_with_remainder   ProdquoWithRemainder, with the overflow as a status
+     wide_arith_mulshr64                 MulShr64(a, b, n)
+     wide_arith_mulshr64_rounded         MulShr64(a, b, n, rounding)
+     wide_arith_checked_mulshr64         CheckedMulShr64
+     wide_arith_saturating_mulshr64      SaturatingMulShr64
+
+   The rounding modes have the values of wide_arith::Rounding. Both enumerations are int-sized in
+   C and C++ alike, also where a compiler shortens enums (arm-none-eabi-gcc's -fshort-enums): the
+   last enumerator of each is there for that alone and is no value to pass. */
 typedef enum wide_arith_rounding
 #ifdef __cplusplus
     : int /* so that every value a C caller passes is a value of the type */
@@ -159,7 +183,8 @@ typedef enum wide_arith_rounding
   WIDE_ARITH_TOWARD_NEGATIVE, /* floor */
   WIDE_ARITH_TOWARD_POSITIVE, /* ceiling */
   WIDE_ARITH_TIES_TO_EVEN,
-  WIDE_ARITH_TIES_TO_AWAY } wide_arith_rounding;
+  WIDE_ARITH_TIES_TO_AWAY,
+  WIDE_ARITH_ROUNDING_INT_SIZED_ = 0x7FFFFFFF } wide_arith_rounding;
 
 typedef enum wide_arith_status
 #ifdef __cplusplus
@@ -168,14 +193,13 @@ typedef enum wide_arith_status
 { WIDE_ARITH_OK = 0,
   WIDE_ARITH_OVERFLOW,     /* the quotient did not fit: the outputs hold its low 64 bits */
   WIDE_ARITH_ZERO_DIVISOR, /* c was 0: the outputs are left alone */
-  WIDE_ARITH_BAD_ROUNDING  /* r is not a wide_arith_rounding: the outputs are left alone */
-} wide_arith_status;
+  WIDE_ARITH_BAD_ROUNDING, /* r is not a wide_arith_rounding: the outputs are left alone */
+  WIDE_ARITH_STATUS_INT_SIZED_ = 0x7FFFFFFF } wide_arith_status;
 
-/* These six return what the C++ routines of the same names return. A zero divisor passed to a
-   prodquo form ends the program, however the library was compiled: as a build without exceptions
-   does (by default the line "wide_arith::Prodquo: zero divisor" on standard error, then abort();
-   or abort() alone, or a trap, as the build chose). A rounding value outside the enumeration
-   rounds toward zero. */
+/* These six return what their C++ routines return. A zero divisor passed to a prodquo form ends
+   the program, however the library was compiled: as a build without exceptions does (see
+   Prodquo). A rounding value outside the enumeration (any other int, 256 or -255 included) rounds
+   toward zero. */
 WIDE_ARITH_API int64_t wide_arith_prodquo(int64_t a, int64_t b, int64_t c);
 WIDE_ARITH_API int64_t wide_arith_mulshr64(int64_t a, int64_t b, uint8_t n);
 WIDE_ARITH_API int64_t wide_arith_prodquo_rounded(int64_t a, int64_t b, int64_t c,
@@ -190,15 +214,16 @@ WIDE_ARITH_API int64_t wide_arith_saturating_mulshr64(int64_t a, int64_t b, uint
 /* These three never end the program: every failure is a status. The outputs hold the low 64 bits
    of the quotient (and the exact remainder a·b - q·c) on WIDE_ARITH_OK and on
    WIDE_ARITH_OVERFLOW, which says that the quotient wrapped, and are left alone on
-   WIDE_ARITH_ZERO_DIVISOR and WIDE_ARITH_BAD_ROUNDING. The pointers must be valid. */
-WIDE_ARITH_API wide_arith_status wide_arith_checked_prodquo(int64_t* result, int64_t a, int64_t b,
-                                                            int64_t c, wide_arith_rounding r);
-WIDE_ARITH_API wide_arith_status wide_arith_checked_mulshr64(int64_t* result, int64_t a, int64_t b,
-                                                             uint8_t n, wide_arith_rounding r);
-WIDE_ARITH_API wide_arith_status wide_arith_prodquo_with_remainder(int64_t* quotient,
-                                                                   int64_t* remainder, int64_t a,
-                                                                   int64_t b, int64_t c,
-                                                                   wide_arith_rounding r);
+   WIDE_ARITH_ZERO_DIVISOR and WIDE_ARITH_BAD_ROUNDING. Where c is 0 and r is not a mode as well,
+   the status is WIDE_ARITH_ZERO_DIVISOR. The pointers must not be null, and quotient and
+   remainder must point to two different objects. */
+WIDE_ARITH_API wide_arith_status wide_arith_checked_prodquo(
+    int64_t* result, int64_t a, int64_t b, int64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status wide_arith_checked_mulshr64(
+    int64_t* result, int64_t a, int64_t b, uint8_t n, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status
+wide_arith_prodquo_with_remainder(int64_t* quotient, int64_t* remainder, int64_t a, int64_t b,
+                                  int64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
 
 /* The library's version at run time, e.g. "1.3.0"; WIDE_ARITH_VERSION is the header's. */
 WIDE_ARITH_API const char* wide_arith_version(void);
