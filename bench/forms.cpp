@@ -34,19 +34,19 @@ using Form = std::int64_t (*)(std::int64_t a, const Factors& s);
 
 // Out of line, as the library's routines are.
 [[gnu::noinline]] std::int64_t ShiftFor64(std::int64_t a, const Factors& s) {
-  return internal::MulShr64With<internal::ShiftRightFor64>(a, s.b, s.n);
+  return internal::MulShr64In<internal::ShiftRightFor64>(a, s.b, s.n);
 }
 [[gnu::noinline]] std::int64_t ShiftFor32(std::int64_t a, const Factors& s) {
-  return internal::MulShr64With<internal::ShiftRightFor32>(a, s.b, s.n);
+  return internal::MulShr64In<internal::ShiftRightFor32>(a, s.b, s.n);
 }
 [[gnu::noinline]] std::int64_t DivideFor64(std::int64_t a, const Factors& s) {
-  return internal::ProdquoWith<internal::LongDivisionFor64>(a, s.b, s.c);
+  return internal::ProdquoIn<internal::LongDivisionFor64>(a, s.b, s.c);
 }
 [[gnu::noinline]] std::int64_t DivideFor32(std::int64_t a, const Factors& s) {
-  return internal::ProdquoWith<internal::LongDivisionFor32>(a, s.b, s.c);
+  return internal::ProdquoIn<internal::LongDivisionFor32>(a, s.b, s.c);
 }
 [[gnu::noinline]] std::int64_t DivideAddBack(std::int64_t a, const Factors& s) {
-  return internal::ProdquoWith<internal::LongDivisionAddBack>(a, s.b, s.c);
+  return internal::ProdquoIn<internal::LongDivisionAddBack>(a, s.b, s.c);
 }
 
 // Two forms of a step, timed against each other: the ratio is the first's time over the second's.

@@ -10,14 +10,16 @@ namespace internal = wide_arith::internal;
 
 // Out of line and with C names, so that the count can find each one by its symbol.
 extern "C" {
-[[gnu::noinline]] internal::Division wide_arith_steps_for64(internal::Wide128 p, std::uint64_t d) {
+[[gnu::noinline]] internal::DividedProduct wide_arith_steps_for64(internal::Wide128 p,
+                                                                  std::uint64_t d) {
   return internal::LongDivisionFor64(p, d);
 }
-[[gnu::noinline]] internal::Division wide_arith_steps_for32(internal::Wide128 p, std::uint64_t d) {
+[[gnu::noinline]] internal::DividedProduct wide_arith_steps_for32(internal::Wide128 p,
+                                                                  std::uint64_t d) {
   return internal::LongDivisionFor32(p, d);
 }
-[[gnu::noinline]] internal::Division wide_arith_steps_add_back(internal::Wide128 p,
-                                                               std::uint64_t d) {
+[[gnu::noinline]] internal::DividedProduct wide_arith_steps_add_back(internal::Wide128 p,
+                                                                     std::uint64_t d) {
   return internal::LongDivisionAddBack(p, d);
 }
 }
@@ -33,7 +35,7 @@ int main() {
   for (const auto form :
        {wide_arith_steps_for64, wide_arith_steps_for32, wide_arith_steps_add_back}) {
     for (int i = 0; i < 2; ++i) {
-      const internal::Division q = form(p[i], d[i]);
+      const internal::DividedProduct q = form(p[i], d[i]);
       sink = q.quotient ^ q.remainder;
     }
   }

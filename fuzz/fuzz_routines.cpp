@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int64_t a = Read64(in);
   const std::int64_t b = Read64(in + 8);
   const std::int64_t c = Read64(in + 16);
-  const auto mode = static_cast<wide_arith::Rounding>(in[25] % wide_arith::internal::kRoundings);
+  const auto mode =
+      static_cast<wide_arith::Rounding>(in[25] % wide_arith::internal::kRoundingCount);
   const int found = check::BothRoutines(a, b, c, in[24], report) +
                     check::EveryForm(a, b, c, in[24], mode, report);
   if (found != 0) {

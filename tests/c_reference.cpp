@@ -14,7 +14,7 @@
 
 namespace {
 
-using wide_arith::internal::kRoundings;
+using wide_arith::internal::kRoundingCount;
 
 template <typename T, std::size_t kSize>
 constexpr long Rows(const T (&/*rows*/)[kSize]) {
@@ -38,15 +38,15 @@ extern "C" {
 
 // Each plain row as a Prodquo set (with the MulShr64 rows' count) and each rounding row, in every
 // mode.
-long c_reference_rows(void) { return (kPlain + kRounding) * kRoundings; }
+long c_reference_rows(void) { return (kPlain + kRounding) * kRoundingCount; }
 
 void c_reference_row(long index, c_reference_set* set) {
-  long row = index / kRoundings;
-  set->rounding = static_cast<int>(index % kRoundings);
+  long row = index / kRoundingCount;
+  set->rounding = static_cast<int>(index % kRoundingCount);
   set->c = 1;
   set->n = 0;
   if (row < Rows(tables::kProdquo)) {
-    const tables::ProdquoCase& t = tables::kProdquo[row];
+    const tables::ProdquoRow& t = tables::kProdquo[row];
     set->a = testing_bits::I64(t.a);
     set->b = testing_bits::I64(t.b);
     set->c = testing_bits::I64(t.c);
@@ -54,7 +54,7 @@ void c_reference_row(long index, c_reference_set* set) {
   }
   row -= Rows(tables::kProdquo);
   if (row < Rows(tables::kMulShr64)) {
-    const tables::MulShr64Case& t = tables::kMulShr64[row];
+    const tables::MulShr64Row& t = tables::kMulShr64[row];
     set->a = testing_bits::I64(t.a);
     set->b = testing_bits::I64(t.b);
     set->n = static_cast<std::uint8_t>(t.n);
@@ -69,9 +69,9 @@ void c_reference_row(long index, c_reference_set* set) {
   set->a = t.a;
   set->b = t.b;
   if (divide) {
-    set->c = t.last;
+    set->c = t.c_or_n;
   } else {
-    set->n = static_cast<std::uint8_t>(t.last);
+    set->n = static_cast<std::uint8_t>(t.c_or_n);
   }
 }
 

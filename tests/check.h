@@ -18,12 +18,12 @@
 
 namespace check {
 
-// One result that differs from the oracle's: routine(a, b, last) gave got, not want.
+// One result that differs from the oracle's: routine(a, b, c_or_n) gave got, not want.
 struct Mismatch {
   const char* routine;
   std::int64_t a;
   std::int64_t b;
-  std::int64_t last;  // c, or n
+  std::int64_t c_or_n;  // c, or n
   std::int64_t got;
   std::int64_t want;
   bool returned;                   // a zero divisor that returned instead of throwing
@@ -45,7 +45,7 @@ inline const char* ShiftFormInUse() {
 }
 inline const char* DivisionFormInUse() {
   const char* in_use = nullptr;
-  (void)wide_arith::internal::EveryLongDivision([&in_use](auto form, const char* name) {
+  (void)wide_arith::internal::ForEachLongDivision([&in_use](auto form, const char* name) {
     if (decltype(form)::value == wide_arith::internal::kLongDivision) {
       in_use = name;
     }
@@ -69,10 +69,10 @@ inline void Describe(const Mismatch& m, char* line, std::size_t size) {
   }
   if (m.returned) {
     (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx%s) returned for a zero divisor",
-                        routine, hex(m.a), hex(m.b), hex(m.last), mode);
+                        routine, hex(m.a), hex(m.b), hex(m.c_or_n), mode);
   } else {
     (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx%s) gave %#llx, want %#llx", routine,
-                        hex(m.a), hex(m.b), hex(m.last), mode, hex(m.got), hex(m.want));
+                        hex(m.a), hex(m.b), hex(m.c_or_n), mode, hex(m.got), hex(m.want));
   }
 }
 
@@ -83,18 +83,18 @@ template <typename Report>
 int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n, Report&& report) {
   namespace internal = wide_arith::internal;
   int found = 0;
-  const auto compare = [&](const char* routine, std::int64_t last, std::int64_t got,
+  const auto compare = [&](const char* routine, std::int64_t c_or_n, std::int64_t got,
                            std::int64_t want, const char* division = nullptr) {
     if (got != want) {
-      report(Mismatch{routine, a, b, last, got, want, false, nullptr, division});
+      report(Mismatch{routine, a, b, c_or_n, got, want, false, nullptr, division});
       ++found;
     }
   };
   if (c != 0) {
     const std::int64_t want = oracle::Prodquo(a, b, c);
     compare("Prodquo", c, wide_arith::Prodquo(a, b, c), want);
-    (void)internal::EveryLongDivision([&](auto form, const char* name) {
-      compare("Prodquo", c, internal::ProdquoWith<decltype(form)::value>(a, b, c), want, name);
+    (void)internal::ForEachLongDivision([&](auto form, const char* name) {
+      compare("Prodquo", c, internal::ProdquoIn<decltype(form)::value>(a, b, c), want, name);
       return true;
     });
   } else {
@@ -111,9 +111,9 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   const std::int64_t want = oracle::MulShr64(a, b, n);
   compare("MulShr64", n, wide_arith::MulShr64(a, b, n), want);
   compare("MulShr64, shift for 64-bit registers,", n,
-          internal::MulShr64With<internal::ShiftRightFor64>(a, b, n), want);
+          internal::MulShr64In<internal::ShiftRightFor64>(a, b, n), want);
   compare("MulShr64, shift for 32-bit registers,", n,
-          internal::MulShr64With<internal::ShiftRightFor32>(a, b, n), want);
+          internal::MulShr64In<internal::ShiftRightFor32>(a, b, n), want);
   return found;
 }
 
@@ -127,10 +127,10 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   namespace internal = wide_arith::internal;
   const char* const name = RoundingName(mode);
   int found = 0;
-  const auto compare = [&](const char* routine, std::int64_t last, std::int64_t got,
+  const auto compare = [&](const char* routine, std::int64_t c_or_n, std::int64_t got,
                            std::int64_t want, const char* division = nullptr) {
     if (got != want) {
-      report(Mismatch{routine, a, b, last, got, want, false, name, division});
+      report(Mismatch{routine, a, b, c_or_n, got, want, false, name, division});
       ++found;
     }
   };
@@ -148,8 +148,8 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
     const wide_arith::QuotientRemainder qr = wide_arith::ProdquoWithRemainder(a, b, c, mode);
     compare("ProdquoWithRemainder's quotient", c, qr.quotient, wrapped);
     compare("ProdquoWithRemainder's remainder", c, qr.remainder, e.remainder);
-    (void)internal::EveryLongDivision([&](auto form, const char* division) {
-      const auto got = internal::ProdquoWithRemainderWith<decltype(form)::value>(a, b, c, mode);
+    (void)internal::ForEachLongDivision([&](auto form, const char* division) {
+      const auto got = internal::ProdquoWithRemainderIn<decltype(form)::value>(a, b, c, mode);
       compare("Prodquo", c, got.quotient.value, wrapped, division);
       compare("Prodquo's overflow", c, got.quotient.overflow ? 1 : 0, overflows, division);
       compare("Prodquo's remainder", c, got.remainder, e.remainder, division);
@@ -183,8 +183,8 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   compare("CheckedMulShr64's overflow", n, overflow ? 1 : 0, overflows);
   compare("SaturatingMulShr64", n, wide_arith::SaturatingMulShr64(a, b, n, mode),
           oracle::Saturated(e));
-  const auto for64 = internal::MulShr64RoundedWith<internal::ShiftRightFor64>(a, b, n, mode);
-  const auto for32 = internal::MulShr64RoundedWith<internal::ShiftRightFor32>(a, b, n, mode);
+  const auto for64 = internal::MulShr64RoundedIn<internal::ShiftRightFor64>(a, b, n, mode);
+  const auto for32 = internal::MulShr64RoundedIn<internal::ShiftRightFor32>(a, b, n, mode);
   compare("MulShr64, shift for 64-bit registers,", n, for64.value, wrapped);
   compare("MulShr64's overflow, shift for 64-bit registers,", n, for64.overflow ? 1 : 0, overflows);
   compare("MulShr64, shift for 32-bit registers,", n, for32.value, wrapped);

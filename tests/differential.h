@@ -113,7 +113,7 @@ class Operands {
 // The calls one operand set gets: both plain routines and their forms, then the rounding forms
 // of both in one mode, the mode going round all six.
 inline wide_arith::Rounding ModeOf(long i) {
-  return static_cast<wide_arith::Rounding>((i / 7) % wide_arith::internal::kRoundings);
+  return static_cast<wide_arith::Rounding>((i / 7) % wide_arith::internal::kRoundingCount);
 }
 
 // Operand set i of the run: every count from 0 to 255 equally often among the random ones, and one

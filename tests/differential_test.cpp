@@ -63,7 +63,7 @@ TEST(Differential, TwoHalvesRoundingMatchesTheOracle) {
     if (i % 2 == 1) {
       s = operands.Made(static_cast<unsigned>(i / 2));
     }
-    const auto mode = static_cast<wide_arith::Rounding>(i % wide_arith::internal::kRoundings);
+    const auto mode = static_cast<wide_arith::Rounding>(i % wide_arith::internal::kRoundingCount);
     if (s.c != 0) {
       ASSERT_TRUE(same(oracle::ProdquoExact<Wide>(s.a, s.b, s.c, mode),
                        oracle::ProdquoExact(s.a, s.b, s.c, mode)))

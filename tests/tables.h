@@ -15,14 +15,14 @@
 
 namespace tables {
 
-using wide_arith::internal::MulShr64Case;
-using wide_arith::internal::ProdquoCase;
+using wide_arith::internal::MulShr64Row;
+using wide_arith::internal::ProdquoRow;
 inline constexpr const auto& kProdquo = wide_arith::internal::kProdquoRows;
 inline constexpr const auto& kMulShr64 = wide_arith::internal::kMulShr64Rows;
 
-// What a row's last operand is: Prodquo's divisor, MulShr64's count.
-inline std::int64_t Last(const ProdquoCase& t) { return testing_bits::I64(t.c); }
-inline std::int64_t Last(const MulShr64Case& t) { return t.n; }
+// What a row's c_or_n operand is: Prodquo's divisor, MulShr64's count.
+inline std::int64_t DivisorOrCount(const ProdquoRow& t) { return testing_bits::I64(t.c); }
+inline std::int64_t DivisorOrCount(const MulShr64Row& t) { return t.n; }
 
 // Each row, and each row with its factors swapped, through call(a, b, row); report(const
 // check::Mismatch&) for each result that differs. Returns how many did.
@@ -36,7 +36,7 @@ int CheckRows(const Row (&rows)[kRows], const char* routine, Call&& call, Report
       const std::int64_t b = I64(swap ? t.a : t.b);
       const std::int64_t got = call(a, b, t);
       if (got != I64(t.want)) {
-        report(check::Mismatch{routine, a, b, Last(t), got, I64(t.want), false});
+        report(check::Mismatch{routine, a, b, DivisorOrCount(t), got, I64(t.want), false});
         ++found;
       }
     }
@@ -48,8 +48,8 @@ template <typename Report>
 int CheckProdquo(Report&& report) {
   return CheckRows(
       kProdquo, "Prodquo",
-      [](std::int64_t a, std::int64_t b, const ProdquoCase& t) {
-        return wide_arith::Prodquo(a, b, Last(t));
+      [](std::int64_t a, std::int64_t b, const ProdquoRow& t) {
+        return wide_arith::Prodquo(a, b, DivisorOrCount(t));
       },
       report);
 }
@@ -58,7 +58,7 @@ template <typename Report>
 int CheckMulShr64(Report&& report) {
   return CheckRows(
       kMulShr64, "MulShr64",
-      [](std::int64_t a, std::int64_t b, const MulShr64Case& t) {
+      [](std::int64_t a, std::int64_t b, const MulShr64Row& t) {
         return wide_arith::MulShr64(a, b, static_cast<std::uint8_t>(t.n));
       },
       report);
@@ -71,14 +71,14 @@ int CheckRoundingRows(const wide_arith::internal::RoundingRow (&rows)[kRows], co
                       Call&& call, Report&& report) {
   int found = 0;
   for (const auto& t : rows) {
-    for (int i = 0; i < wide_arith::internal::kRoundings; ++i) {
+    for (int i = 0; i < wide_arith::internal::kRoundingCount; ++i) {
       const auto mode = static_cast<wide_arith::Rounding>(i);
       for (const bool swap : {false, true}) {
         const std::int64_t a = swap ? t.b : t.a;
         const std::int64_t b = swap ? t.a : t.b;
-        const std::int64_t got = call(a, b, t.last, mode);
+        const std::int64_t got = call(a, b, t.c_or_n, mode);
         if (got != t.want[i]) {
-          report(check::Mismatch{routine, a, b, t.last, got, t.want[i], false,
+          report(check::Mismatch{routine, a, b, t.c_or_n, got, t.want[i], false,
                                  check::RoundingName(mode)});
           ++found;
         }
@@ -109,7 +109,7 @@ int CheckRounding(Report&& report) {
 inline constexpr long kCalls =
     2 * static_cast<long>(sizeof kProdquo / sizeof kProdquo[0] +
                           sizeof kMulShr64 / sizeof kMulShr64[0]) +
-    2L * wide_arith::internal::kRoundings *
+    2L * wide_arith::internal::kRoundingCount *
         static_cast<long>(sizeof wide_arith::internal::kProdquoRoundingRows /
                               sizeof wide_arith::internal::kProdquoRoundingRows[0] +
                           sizeof wide_arith::internal::kMulShr64RoundingRows /

@@ -97,7 +97,7 @@ wide_arith_status wide_arith_prodquo_with_remainder(int64_t* quotient, int64_t* 
   // ProdquoWithRemainder's own steps, with the overflow test that the C++ form has no room for.
   namespace internal = wide_arith::internal;
   const internal::RoundedWithRemainder q = internal::WithRounding(ToRounding(r), [=](auto mode) {
-    return internal::ProdquoWithRemainderWith<internal::kLongDivision>(a, b, c, mode);
+    return internal::ProdquoWithRemainderIn<internal::kLongDivision>(a, b, c, mode);
   });
   *quotient = q.quotient.value;
   *remainder = q.remainder;

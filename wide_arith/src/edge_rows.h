@@ -15,11 +15,11 @@
 
 namespace wide_arith::internal {
 
-struct ProdquoCase {
+struct ProdquoRow {
   std::uint64_t a, b, c, want;
 };
 
-inline constexpr ProdquoCase kProdquoRows[] = {
+inline constexpr ProdquoRow kProdquoRows[] = {
     // signs
     {0xFFFFFFFFFFFFFFF9, 0x0000000000000001, 0x0000000000000002, 0xFFFFFFFFFFFFFFFD},
     {0x0000000000000007, 0xFFFFFFFFFFFFFFFF, 0x0000000000000002, 0xFFFFFFFFFFFFFFFD},
@@ -61,13 +61,13 @@ inline constexpr ProdquoCase kProdquoRows[] = {
     {0xAAAAAAAAAAAAAAAA, 0x5555555555555555, 0x1000000000000000, 0x38E38E38E38E38E2},
 };
 
-struct MulShr64Case {
+struct MulShr64Row {
   std::uint64_t a, b;
   unsigned n;
   std::uint64_t want;
 };
 
-inline constexpr MulShr64Case kMulShr64Rows[] = {
+inline constexpr MulShr64Row kMulShr64Rows[] = {
     // rounds toward zero, not an arithmetic shift
     {0xFFFFFFFFFFFFFFFF, 0x0000000000000001, 1, 0x0000000000000000},
     {0xFFFFFFFFFFFFFFFD, 0x0000000000000001, 1, 0xFFFFFFFFFFFFFFFF},

@@ -16,7 +16,7 @@ using internal::ShiftRightFor64;
 using internal::Wide128;
 
 constexpr std::int64_t MulShr64Of(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept {
-  return internal::MulShr64With<internal::kShiftRight>(a, b, n);
+  return internal::MulShr64In<internal::kShiftRight>(a, b, n);
 }
 
 // Compile-time rows, for both forms of the shift on every target: the compiler evaluates each
@@ -50,11 +50,11 @@ static_assert(BothShifts(kP, 60, 0xC71C71C71C71C71E));
 static_assert(BothShifts(kP, 127, 0));
 static_assert(BothShifts(Wide128{0, 0, 0, 0x80000000}, 127, 1));
 // the whole routine on the tests' edge rows (edge_rows.h), in both forms, factors swapped too
-template <internal::ShiftForm kShift>
+template <internal::Shift kShift>
 constexpr bool EdgeRowsHold() {
   return internal::EveryRowBothWays(internal::kMulShr64Rows, [](std::uint64_t a, std::uint64_t b,
-                                                                const internal::MulShr64Case& t) {
-    return static_cast<std::uint64_t>(internal::MulShr64With<kShift>(
+                                                                const internal::MulShr64Row& t) {
+    return static_cast<std::uint64_t>(internal::MulShr64In<kShift>(
                internal::ToSigned64(a), internal::ToSigned64(b), static_cast<std::uint8_t>(t.n))) ==
            t.want;
   });

@@ -2,15 +2,15 @@
 // Internal to wide_arith: not part of the public interface, never installed.
 //
 // MulShr64's reduction, the shift of the 128-bit product right by n bits, in its two forms, and
-// the routine and its rounding forms over either of them. The library runs the form that
-// register_width.h picks; the tests call both, so a fault in either fails on every host.
+// the routine and its rounding forms over either of them. The library runs the form that forms.h
+// picks; the tests call both, so a fault in either fails on every host.
 #ifndef WIDE_ARITH_SRC_MULSHR64_H_
 #define WIDE_ARITH_SRC_MULSHR64_H_
 
 #include <cassert>
 #include <cstdint>
 
-#include "register_width.h"
+#include "forms.h"
 #include "rounding.h"
 #include "wide128.h"
 
@@ -60,9 +60,10 @@ constexpr std::uint64_t ShiftRightFor32(const Wide128& p, unsigned n) noexcept {
   return Join64(funnel(m1, m2), funnel(m0, m1));
 }
 
-// A form of the shift, and the one this target runs.
-using ShiftForm = std::uint64_t (*)(const Wide128&, unsigned) noexcept;
-inline constexpr ShiftForm kShiftRight = kWideRegisters ? ShiftRightFor64 : ShiftRightFor32;
+// A form of the shift, and the one this target runs (forms.h).
+using Shift = std::uint64_t (*)(const Wide128&, unsigned) noexcept;
+inline constexpr Shift kShiftRight =
+    kShiftForm == ShiftForm::kFor64 ? ShiftRightFor64 : ShiftRightFor32;
 
 // What p >> n cuts off, p mod 2^n, against one half (2^(n - 1)), for 0 <= n <= 127: bit n - 1 of
 // p says whether it is at least one half, and the bits below that whether it is more. With
@@ -86,12 +87,12 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
 }
 
 // p >> n for 0 <= n <= 127 with the given form of the shift; with what rounding needs of it where
-// kExactly asks. ⌊p / 2^n⌋ >= 2^64 only where n < 64 leaves bits of p's high half above the low
+// kForRounding asks. ⌊p / 2^n⌋ >= 2^64 only where n < 64 leaves bits of p's high half above the low
 // 64.
-template <ShiftForm kShift, bool kExactly>
+template <Shift kShift, bool kForRounding>
 constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t low = kShift(p, n);
-  if constexpr (kExactly) {
+  if constexpr (kForRounding) {
     // The high half's bits above n, masked off for n >= 64: a branch on n < 64 there would follow
     // the count, which a caller's counts need not let it predict (2.3x the time of MulShr64 on
     // random counts).
@@ -105,51 +106,50 @@ constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
 }
 
 // MulShr64 with the given form of the shift, named at compile time so that it is inlined: the
-// sign, the magnitudes, the count guard, the product and its shift, then finish(negative,
-// truncated quotient of the magnitudes), negative being all ones for a negative quotient.
-template <ShiftForm kShift, bool kExactly, typename Finish>
+// sign, the magnitudes, the count guard, the product and its shift, then finish(sign_mask,
+// truncated quotient of the magnitudes), sign_mask being all ones for a negative quotient.
+template <Shift kShift, bool kForRounding, typename Finish>
 WIDE_ARITH_INLINE constexpr auto MulShr64Then(std::int64_t a, std::int64_t b, std::uint8_t n,
                                               Finish finish) noexcept {
-  const std::uint32_t negative = SignMask(a, b);
+  const std::uint32_t sign_mask = SignMask(a, b);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);
   // The product is below 2^128, so a count of 128 or more leaves nothing of it. The product is
   // at most 2^126, so what it cuts off is below one quarter, and nothing only for a zero product.
   if (n >= 128) {
-    using Result = decltype(finish(negative, Truncated{}));
-    if constexpr (!kExactly) {
+    using Result = decltype(finish(sign_mask, Truncated{}));
+    if constexpr (!kForRounding) {
       return Result{};
     } else {
       const bool cut = abs_a != 0 && abs_b != 0;
-      return finish(negative, Truncated{0, false, Fraction{cut, false, false}, 0});
+      return finish(sign_mask, Truncated{0, false, Fraction{cut, false, false}, 0});
     }
   }
   return ReduceProduct(
       abs_a, abs_b,
       [n](const Wide128& p)
-          WIDE_ARITH_INLINE_LAMBDA { return ShiftTruncated<kShift, kExactly>(p, n); },
-      [negative, finish](const Truncated& t)
-          WIDE_ARITH_INLINE_LAMBDA { return finish(negative, t); });
+          WIDE_ARITH_INLINE_LAMBDA { return ShiftTruncated<kShift, kForRounding>(p, n); },
+      [sign_mask, finish](const Truncated& t)
+          WIDE_ARITH_INLINE_LAMBDA { return finish(sign_mask, t); });
 }
 
 // MulShr64, rounded toward zero, with the given form of the shift.
-template <ShiftForm kShift>
-WIDE_ARITH_INLINE constexpr std::int64_t MulShr64With(std::int64_t a, std::int64_t b,
-                                                      std::uint8_t n) noexcept {
+template <Shift kShift>
+WIDE_ARITH_INLINE constexpr std::int64_t MulShr64In(std::int64_t a, std::int64_t b,
+                                                    std::uint8_t n) noexcept {
   return MulShr64Then<kShift, false>(
-      a, b, n, [](std::uint32_t negative, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return SignedLow64(t.low, negative);
+      a, b, n, [](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
+        return SignedLow64(t.low, sign_mask);
       });
 }
 
 // MulShr64, rounded as asked, with the given form of the shift.
-template <ShiftForm kShift>
-WIDE_ARITH_INLINE constexpr Rounded MulShr64RoundedWith(std::int64_t a, std::int64_t b,
-                                                        std::uint8_t n,
-                                                        Rounding rounding) noexcept {
+template <Shift kShift>
+WIDE_ARITH_INLINE constexpr Rounded MulShr64RoundedIn(std::int64_t a, std::int64_t b,
+                                                      std::uint8_t n, Rounding rounding) noexcept {
   return MulShr64Then<kShift, true>(
-      a, b, n, [rounding](std::uint32_t negative, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return Round(t, negative, rounding);
+      a, b, n, [rounding](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
+        return Round(t, sign_mask, rounding);
       });
 }
 

@@ -17,21 +17,20 @@ using internal::ShiftRightFor64;
 // The rounded quotient with the form this target runs, in a mode that is a Rounding or a
 // RoundingConstant.
 template <typename Mode>
-WIDE_ARITH_INLINE constexpr internal::Rounded Rounded(std::int64_t a, std::int64_t b,
-                                                      std::uint8_t n, Mode mode) noexcept {
-  return internal::MulShr64RoundedWith<internal::kShiftRight>(a, b, n, mode);
+WIDE_ARITH_INLINE constexpr internal::Rounded RoundedQuotient(std::int64_t a, std::int64_t b,
+                                                              std::uint8_t n, Mode mode) noexcept {
+  return internal::MulShr64RoundedIn<internal::kShiftRight>(a, b, n, mode);
 }
 
 // Compile-time rows, for both forms of the shift on every target: a wrong result in any mode, or
 // undefined behaviour on the way to it (a shift by the full width), stops the build.
-template <internal::ShiftForm kShift>
+template <internal::Shift kShift>
 constexpr bool RowsHold() {
-  return internal::EveryRounding(
-      internal::kMulShr64RoundingRows,
-      [](std::int64_t a, std::int64_t b, std::int64_t n, Rounding rounding) {
-        return internal::MulShr64RoundedWith<kShift>(a, b, static_cast<std::uint8_t>(n), rounding)
-            .value;
-      });
+  return internal::EveryRounding(internal::kMulShr64RoundingRows, [](std::int64_t a, std::int64_t b,
+                                                                     std::int64_t n,
+                                                                     Rounding rounding) {
+    return internal::MulShr64RoundedIn<kShift>(a, b, static_cast<std::uint8_t>(n), rounding).value;
+  });
 }
 static_assert(RowsHold<ShiftRightFor64>() && RowsHold<ShiftRightFor32>());
 // the half bit and the bits below it, at every place from the lowest to the highest
@@ -60,28 +59,29 @@ constexpr bool HalfBitsHold() {
 }
 static_assert(HalfBitsHold());
 // the overflow test and saturation at both edges
-static_assert(Rounded(INT64_MIN, -1, 0, Rounding::kTowardZero).overflow);
-static_assert(Rounded(INT64_MIN, INT64_MIN, 63, Rounding::kTowardZero).overflow);
-static_assert(!Rounded(INT64_MAX, INT64_MIN, 63, Rounding::kTowardZero).overflow);
-static_assert(!Rounded(INT64_MIN, 1, 0, Rounding::kTowardZero).overflow);
-static_assert(internal::Saturate(Rounded(INT64_MIN, INT64_MIN, 63, Rounding::kTowardZero)) ==
-              INT64_MAX);
-static_assert(internal::Saturate(Rounded(INT64_MIN, INT64_MAX, 0, Rounding::kTowardZero)) ==
+static_assert(RoundedQuotient(INT64_MIN, -1, 0, Rounding::kTowardZero).overflow);
+static_assert(RoundedQuotient(INT64_MIN, INT64_MIN, 63, Rounding::kTowardZero).overflow);
+static_assert(!RoundedQuotient(INT64_MAX, INT64_MIN, 63, Rounding::kTowardZero).overflow);
+static_assert(!RoundedQuotient(INT64_MIN, 1, 0, Rounding::kTowardZero).overflow);
+static_assert(internal::Saturate(RoundedQuotient(INT64_MIN, INT64_MIN, 63,
+                                                 Rounding::kTowardZero)) == INT64_MAX);
+static_assert(internal::Saturate(RoundedQuotient(INT64_MIN, INT64_MAX, 0, Rounding::kTowardZero)) ==
               INT64_MIN);
 // bits above the low 64 at n = 63, none at n = 64
-static_assert(Rounded(INT64_MIN, INT64_MIN, 62, Rounding::kTowardZero).overflow);
-static_assert(!Rounded(INT64_MAX, INT64_MAX, 64, Rounding::kTowardZero).overflow);
+static_assert(RoundedQuotient(INT64_MIN, INT64_MIN, 62, Rounding::kTowardZero).overflow);
+static_assert(!RoundedQuotient(INT64_MAX, INT64_MAX, 64, Rounding::kTowardZero).overflow);
 
 }  // namespace
 
 std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n, Rounding rounding) noexcept {
-  return internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, n, mode).value; });
+  return internal::WithRounding(rounding,
+                                [=](auto mode) { return RoundedQuotient(a, b, n, mode).value; });
 }
 
 bool CheckedMulShr64(std::int64_t* result, std::int64_t a, std::int64_t b, std::uint8_t n,
                      Rounding rounding) noexcept {
   const internal::Rounded q =
-      internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, n, mode); });
+      internal::WithRounding(rounding, [=](auto mode) { return RoundedQuotient(a, b, n, mode); });
   *result = q.value;
   return q.overflow;
 }
@@ -89,7 +89,7 @@ bool CheckedMulShr64(std::int64_t* result, std::int64_t a, std::int64_t b, std::
 std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
                                 Rounding rounding) noexcept {
   return internal::WithRounding(
-      rounding, [=](auto mode) { return internal::Saturate(Rounded(a, b, n, mode)); });
+      rounding, [=](auto mode) { return internal::Saturate(RoundedQuotient(a, b, n, mode)); });
 }
 
 }  // namespace wide_arith

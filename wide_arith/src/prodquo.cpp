@@ -16,7 +16,7 @@ using internal::Wide128;
 
 constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c) {
   internal::CheckDivisor(c);
-  return internal::ProdquoWith<internal::kLongDivision>(a, b, c);
+  return internal::ProdquoIn<internal::kLongDivision>(a, b, c);
 }
 
 // Compile-time rows, for every form of the long division on every target: the compiler evaluates
@@ -24,7 +24,7 @@ constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c)
 // the program's product 0x5555555555555556 · 0x5555555555555555; M = (2^63 - 1)^2; T = 2^126, the
 // largest product.
 constexpr bool EveryDivision(const Wide128& p, std::uint64_t d, std::uint64_t want) {
-  return internal::EveryLongDivision([&p, d, want](auto form, const char* /*name*/) {
+  return internal::ForEachLongDivision([&p, d, want](auto form, const char* /*name*/) {
     return internal::DivideTruncated<decltype(form)::value, false>(p, d).low == want;
   });
 }
@@ -50,13 +50,13 @@ static_assert(EveryDivision(kT, 0x100000001, 0xC00000003FFFFFFF));  // an odd di
 template <internal::LongDivision kForm>
 constexpr bool EdgeRowsHold() {
   return internal::EveryRowBothWays(
-      internal::kProdquoRows, [](std::uint64_t a, std::uint64_t b, const internal::ProdquoCase& t) {
-        return static_cast<std::uint64_t>(internal::ProdquoWith<kForm>(
+      internal::kProdquoRows, [](std::uint64_t a, std::uint64_t b, const internal::ProdquoRow& t) {
+        return static_cast<std::uint64_t>(internal::ProdquoIn<kForm>(
                    internal::ToSigned64(a), internal::ToSigned64(b), internal::ToSigned64(t.c))) ==
                t.want;
       });
 }
-static_assert(internal::EveryLongDivision([](auto form, const char* /*name*/) {
+static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {
   return EdgeRowsHold<decltype(form)::value>();
 }));
 // the whole routine: signs, wrapping, the zero second factor

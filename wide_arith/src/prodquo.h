@@ -2,8 +2,8 @@
 // Internal to wide_arith: not part of the public interface, never installed.
 //
 // Prodquo's reduction, the division of the 128-bit product by the divisor's magnitude d, with the
-// long division in its two forms, and the routine and its rounding forms over either of them. The
-// library runs the form that register_width.h picks; the tests call both, so a fault in either
+// long division in its three forms, and the routine and its rounding forms over either of them. The
+// library runs the form that forms.h picks; the tests call every form, so a fault in any of them
 // fails on every host.
 #ifndef WIDE_ARITH_SRC_PRODQUO_H_
 #define WIDE_ARITH_SRC_PRODQUO_H_
@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "register_width.h"
+#include "forms.h"
 #include "rounding.h"
 #include "wide128.h"
 
@@ -21,14 +21,14 @@ namespace wide_arith::internal {
 
 // One digit of schoolbook division by a single 32-bit digit d: [r, w] / d, the remainder left in
 // r. Since r < d, [r, w] < d·2^32 and the quotient digit is below 2^32.
-constexpr std::uint32_t DivideDigit(std::uint32_t& r, std::uint32_t w, std::uint32_t d) {
+constexpr std::uint32_t ShortDivisionStep(std::uint32_t& r, std::uint32_t w, std::uint32_t d) {
   const std::uint64_t n = Join64(r, w);
   r = static_cast<std::uint32_t>(n % d);
   return static_cast<std::uint32_t>(n / d);
 }
 
 // The low 64 bits of a quotient, and the whole remainder.
-struct Division {
+struct DividedProduct {
   std::uint64_t quotient;   // ⌊p / d⌋ mod 2^64
   std::uint64_t remainder;  // p - ⌊p / d⌋·d, below d
 };
@@ -37,11 +37,11 @@ struct Division {
 // carried into the next word. The quotient digits of w3 and w2 lie above the 64 bits that the
 // result keeps; only the remainder they leave is needed, and that is [w3, w2] mod d, one 64 /
 // 32-bit division in place of two dependent digit steps.
-constexpr Division DivideByWord(const Wide128& p, std::uint32_t d) {
+constexpr DividedProduct ShortDivision(const Wide128& p, std::uint32_t d) {
   auto r = static_cast<std::uint32_t>(Join64(p.w3, p.w2) % d);
-  const std::uint32_t q1 = DivideDigit(r, p.w1, d);
-  const std::uint32_t q0 = DivideDigit(r, p.w0, d);
-  return Division{Join64(q1, q0), r};
+  const std::uint32_t q1 = ShortDivisionStep(r, p.w1, d);
+  const std::uint32_t q0 = ShortDivisionStep(r, p.w0, d);
+  return DividedProduct{Join64(q1, q0), r};
 }
 
 // The long division, for 2^32 <= d <= 2^63: binary long division of the 128-bit p by d, one
@@ -58,27 +58,27 @@ constexpr Division DivideByWord(const Wide128& p, std::uint32_t d) {
 // registers: compilers may turn a loop of selects into a branch a step, and no branch may depend
 // on the operands (clang did, in a loop of the trial form's steps: 296 ns a call against 100).
 template <typename Step, int... kSteps>
-WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step,
+WIDE_ARITH_INLINE constexpr void UnrollSteps(Step& step,
                                              std::integer_sequence<int, kSteps...> /*steps*/) {
   (((void)kSteps, step()), ...);
 }
 template <typename Step>
-WIDE_ARITH_INLINE constexpr void RepeatSteps(Step& step) {
-  RepeatSteps(step, std::make_integer_sequence<int, 32>{});
+WIDE_ARITH_INLINE constexpr void UnrollSteps(Step& step) {
+  UnrollSteps(step, std::make_integer_sequence<int, 32>{});
 }
 
 // The 32 steps of a word for the forms on 32-bit words, kStepsATurn written out in each turn of
 // a loop; built for size, one step in the loop.
 template <int kStepsATurn, typename Step>
-WIDE_ARITH_INLINE constexpr void RepeatWordSteps(Step& step) {
+WIDE_ARITH_INLINE constexpr void LoopSteps(Step& step) {
   static_assert(32 % kStepsATurn == 0);
-  if constexpr (kBuiltForSize) {
+  if constexpr (kOneCopy) {
     for (int i = 0; i < 32; ++i) {
       step();
     }
   } else {
     for (int turn = 0; turn < 32 / kStepsATurn; ++turn) {
-      RepeatSteps(step, std::make_integer_sequence<int, kStepsATurn>{});
+      UnrollSteps(step, std::make_integer_sequence<int, kStepsATurn>{});
     }
   }
 }
@@ -91,8 +91,8 @@ WIDE_ARITH_INLINE constexpr void RepeatWordSteps(Step& step) {
 // non-restoring steps below (docs/performance.md). The kept candidate is an or, the taken one an
 // add, so that neither compiler folds the two into one add of a selected addend, which puts the
 // add after the select.
-WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor64(std::uint64_t& t, std::uint32_t bits,
-                                                          std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsFor64(std::uint64_t& t, std::uint32_t bits,
+                                                         std::uint64_t d) {
   const std::uint64_t two_d = d << 1;  // mod 2^64: 0 for d = 2^63, where 2(T - d) = 2T - 2^64
   std::uint64_t trial = t;
   std::uint32_t rest = bits;
@@ -106,20 +106,20 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor64(std::uint64_t& t, std:
     trial = take ? taken : kept;
     q = (q << 1) | static_cast<std::uint32_t>(take);
   };
-  RepeatSteps(step);
+  UnrollSteps(step);
   t = trial;
   return q;
 }
 
-WIDE_ARITH_INLINE constexpr Division LongDivisionFor64(Wide128 p, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionFor64(Wide128 p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   // Each word's steps take the next word's top bit as their last bit'.
   std::uint64_t t = (static_cast<std::uint64_t>(p.w3) << 1) | (p.w2 >> 31);
-  (void)DivideWordFor64(t, (p.w2 << 1) | (p.w1 >> 31), d);
-  const std::uint32_t q1 = DivideWordFor64(t, (p.w1 << 1) | (p.w0 >> 31), d);
-  const std::uint32_t q0 = DivideWordFor64(t, p.w0 << 1, d);
+  (void)WordStepsFor64(t, (p.w2 << 1) | (p.w1 >> 31), d);
+  const std::uint32_t q1 = WordStepsFor64(t, (p.w1 << 1) | (p.w0 >> 31), d);
+  const std::uint32_t q0 = WordStepsFor64(t, p.w0 << 1, d);
   // The last bit' was a 0 from below w0, so t = 2R + 0, which is below 2d <= 2^64.
-  return Division{Join64(q1, q0), t >> 1};
+  return DividedProduct{Join64(q1, q0), t >> 1};
 }
 
 // For 32-bit registers the remainder lives in two 32-bit words, and both forms below carry the
@@ -136,8 +136,8 @@ WIDE_ARITH_INLINE constexpr Division LongDivisionFor64(Wide128 p, std::uint64_t 
 
 // The selected addend: -d, or d where r < 0, picked by a mask and added with an explicit carry.
 // The addend waits for r's sign, and the sum for the addend.
-WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std::uint32_t& rl,
-                                                          std::uint32_t w, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsFor32(std::uint32_t& rh, std::uint32_t& rl,
+                                                         std::uint32_t w, std::uint64_t d) {
   const std::uint64_t minus_d = 0 - d;
   const std::uint32_t ml = Lo32(minus_d);
   const std::uint32_t mh = Hi32(minus_d);
@@ -149,9 +149,9 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std
   // r's sign bits, which saves an instruction a step; the last line turns them over.
   std::uint32_t q = w;
   const auto step = [&hi, &lo, &q, ml, mh, fl, fh]() WIDE_ARITH_INLINE_LAMBDA {
-    const std::uint32_t negative = 0U - (hi >> 31);  // all ones when r < 0
-    const std::uint32_t al = ml ^ (fl & negative);
-    const std::uint32_t ah = mh ^ (fh & negative);
+    const std::uint32_t sign_mask = 0U - (hi >> 31);  // all ones when r < 0
+    const std::uint32_t al = ml ^ (fl & sign_mask);
+    const std::uint32_t ah = mh ^ (fh & sign_mask);
     const std::uint32_t sl = (lo << 1 | q >> 31) + al;
     const std::uint32_t carry = sl < al ? 1U : 0U;
     hi = (hi << 1 | lo >> 31) + ah + carry;
@@ -160,7 +160,7 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std
   };
   // 4 steps a turn: g++ -m32 runs a plain loop of 32 steps 10% slower, and all 32 written out
   // 50% slower (the constants no longer fit in its registers).
-  RepeatWordSteps<4>(step);
+  LoopSteps<4>(step);
   rh = hi;
   rl = lo;
   return ~q;
@@ -177,8 +177,8 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordFor32(std::uint32_t& rh, std
 // where g++ makes a 64-bit shift a shld. w's bits leave at the top, and r's sign bits enter
 // at the bottom as w + w - mask, one step late: each is the inverted quotient bit of the step
 // before. The word's own 32 bits are then the last 31 of those and the final sign, inverted.
-WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordAddBack(std::uint32_t& rh, std::uint32_t& rl,
-                                                            std::uint32_t w, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAddBack(std::uint32_t& rh, std::uint32_t& rl,
+                                                           std::uint32_t w, std::uint64_t d) {
   const std::uint32_t dl = Lo32(d);
   const std::uint32_t dh = Hi32(d);
   const std::uint64_t two_d = d << 1;
@@ -188,24 +188,24 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordAddBack(std::uint32_t& rh, s
   std::uint32_t lo = rl;
   std::uint32_t bits = w;
   const auto step = [&hi, &lo, &bits, dl, dh, tl, th]() WIDE_ARITH_INLINE_LAMBDA {
-    const std::uint32_t negative = 0U - (hi >> 31);  // all ones when r < 0
+    const std::uint32_t sign_mask = 0U - (hi >> 31);  // all ones when r < 0
     const std::uint32_t bit = bits >> 31;
-    bits = bits + bits - negative;
+    bits = bits + bits - sign_mask;
     const std::uint32_t low_top = lo >> 31;
     const std::uint32_t doubled_lo = lo + lo + bit;
     const std::uint32_t doubled_hi = hi + hi + low_top;
     const std::uint32_t borrow = doubled_lo < dl ? 1U : 0U;
     const std::uint32_t sl = doubled_lo - dl;
     const std::uint32_t sh = doubled_hi - dh - borrow;
-    const std::uint32_t bl = tl & negative;
-    const std::uint32_t bh = th & negative;
+    const std::uint32_t bl = tl & sign_mask;
+    const std::uint32_t bh = th & sign_mask;
     lo = sl + bl;
     const std::uint32_t carry = lo < bl ? 1U : 0U;
     hi = sh + bh + carry;
   };
   // 16 steps a turn, two turns a word, which g++ -m32 writes out: one copy of the 32 steps,
   // looped over the words, is about 1.2 KB of code, and runs as fast as a copy for each word.
-  RepeatWordSteps<16>(step);
+  LoopSteps<16>(step);
   rh = hi;
   rl = lo;
   return ~((bits << 1) | (hi >> 31));
@@ -213,10 +213,9 @@ WIDE_ARITH_INLINE constexpr std::uint32_t DivideWordAddBack(std::uint32_t& rh, s
 
 // The long division over the three words w2, w1 and w0 with either form of their steps: one copy
 // of a word's steps looped over the words, or a copy for each word.
-template <std::uint32_t (*kDivideWord)(std::uint32_t&, std::uint32_t&, std::uint32_t,
-                                       std::uint64_t),
+template <std::uint32_t (*kWordSteps)(std::uint32_t&, std::uint32_t&, std::uint32_t, std::uint64_t),
           bool kLoopOverWords>
-WIDE_ARITH_INLINE constexpr Division LongDivisionOfWords(Wide128 p, std::uint64_t d) {
+WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionOfWords(Wide128 p, std::uint64_t d) {
   assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
   std::uint32_t rh = 0;
   std::uint32_t rl = p.w3;  // R = w3, not negative: a valid start for the steps above
@@ -227,34 +226,34 @@ WIDE_ARITH_INLINE constexpr Division LongDivisionOfWords(Wide128 p, std::uint64_
     std::uint64_t q = 0;
     std::uint32_t word = p.w2;
     for (int i = 0; i < 3; ++i) {
-      q = (q << 32) | kDivideWord(rh, rl, word, d);
+      q = (q << 32) | kWordSteps(rh, rl, word, d);
       word = i == 0 ? p.w1 : p.w0;
     }
     q1 = Hi32(q);
     q0 = Lo32(q);
   } else {
-    (void)kDivideWord(rh, rl, p.w2, d);
-    q1 = kDivideWord(rh, rl, p.w1, d);
-    q0 = kDivideWord(rh, rl, p.w0, d);
+    (void)kWordSteps(rh, rl, p.w2, d);
+    q1 = kWordSteps(rh, rl, p.w1, d);
+    q0 = kWordSteps(rh, rl, p.w0, d);
   }
   // r is the last trial remainder 2R + bit - d; where it went below zero, R is r + d.
   const std::uint64_t r = Join64(rh, rl);
-  const std::uint64_t negative = 0 - (r >> 63);
-  return Division{Join64(q1, q0), r + (d & negative)};
+  const std::uint64_t sign_mask = 0 - (r >> 63);
+  return DividedProduct{Join64(q1, q0), r + (d & sign_mask)};
 }
 
 // Built for size, each form's steps are one copy looped over the words. Otherwise the form for
 // 32-bit registers has a copy for each word, and the form that adds back 2d loops over the words
 // anyway (above).
-WIDE_ARITH_INLINE constexpr Division LongDivisionFor32(Wide128 p, std::uint64_t d) {
-  return LongDivisionOfWords<DivideWordFor32, kBuiltForSize>(p, d);
+WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionFor32(Wide128 p, std::uint64_t d) {
+  return LongDivisionOfWords<WordStepsFor32, kOneCopy>(p, d);
 }
-WIDE_ARITH_INLINE constexpr Division LongDivisionAddBack(Wide128 p, std::uint64_t d) {
-  return LongDivisionOfWords<DivideWordAddBack, true>(p, d);
+WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionAddBack(Wide128 p, std::uint64_t d) {
+  return LongDivisionOfWords<WordStepsAddBack, true>(p, d);
 }
 
-// A form of the long division, and the one this target runs (register_width.h).
-using LongDivision = Division (*)(Wide128, std::uint64_t);
+// A form of the long division, and the one this target runs (forms.h).
+using LongDivision = DividedProduct (*)(Wide128, std::uint64_t);
 inline constexpr LongDivision kLongDivision =
     kLongDivisionForm == LongDivisionForm::kFor64     ? LongDivisionFor64
     : kLongDivisionForm == LongDivisionForm::kAddBack ? LongDivisionAddBack
@@ -266,7 +265,7 @@ inline constexpr LongDivision kLongDivision =
 template <LongDivision kForm>
 using LongDivisionIs = std::integral_constant<LongDivision, kForm>;
 template <typename Visit>
-constexpr bool EveryLongDivision(Visit visit) {
+constexpr bool ForEachLongDivision(Visit visit) {
   const bool for64 = visit(LongDivisionIs<LongDivisionFor64>{}, "for 64-bit registers");
   const bool for32 = visit(LongDivisionIs<LongDivisionFor32>{}, "for 32-bit registers");
   const bool add_back = visit(LongDivisionIs<LongDivisionAddBack>{}, "adding back 2d");
@@ -283,16 +282,17 @@ WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLong(Wide128 p, std::uint64
   return kForm(p, d).quotient;
 }
 template <LongDivision kForm>
-WIDE_ARITH_OUT_OF_LINE constexpr Division DivideLongWithRemainder(Wide128 p, std::uint64_t d) {
+WIDE_ARITH_OUT_OF_LINE constexpr DividedProduct DivideLongWithRemainder(Wide128 p,
+                                                                        std::uint64_t d) {
   return kForm(p, d);
 }
 
 // p / d for 1 <= d <= 2^63, by the narrowest path that gives it, with the given form of the long
-// division; the remainder only where kExactly asks for it, with what rounding needs of it.
-template <bool kExactly>
+// division; the remainder only where kForRounding asks for it, with what rounding needs of it.
+template <bool kForRounding>
 WIDE_ARITH_INLINE constexpr Truncated TruncatedOf(const Wide128& p, std::uint64_t d,
-                                                  const Division& q) {
-  if constexpr (kExactly) {
+                                                  const DividedProduct& q) {
+  if constexpr (kForRounding) {
     // ⌊p / d⌋ >= 2^64 exactly when p >= d·2^64, that is when ⌊p / 2^64⌋ >= d.
     return Truncated{q.quotient, Join64(p.w3, p.w2) >= d, FractionOf(q.remainder, d), q.remainder};
   } else {
@@ -301,29 +301,29 @@ WIDE_ARITH_INLINE constexpr Truncated TruncatedOf(const Wide128& p, std::uint64_
     return Truncated{q.quotient, false, Fraction{}, 0};
   }
 }
-template <LongDivision kForm, bool kExactly>
+template <LongDivision kForm, bool kForRounding>
 constexpr Truncated DivideTruncated(const Wide128& p, std::uint64_t d) {
   if (Hi32(d) != 0) {
-    if constexpr (kExactly) {
-      return TruncatedOf<kExactly>(p, d, DivideLongWithRemainder<kForm>(p, d));
+    if constexpr (kForRounding) {
+      return TruncatedOf<kForRounding>(p, d, DivideLongWithRemainder<kForm>(p, d));
     } else {
-      return TruncatedOf<kExactly>(p, d, Division{DivideLong<kForm>(p, d), 0});
+      return TruncatedOf<kForRounding>(p, d, DividedProduct{DivideLong<kForm>(p, d), 0});
     }
   }
   if (Lo32(d) != 1) {
-    return TruncatedOf<kExactly>(p, d, DivideByWord(p, Lo32(d)));
+    return TruncatedOf<kForRounding>(p, d, ShortDivision(p, Lo32(d)));
   }
-  return TruncatedOf<kExactly>(p, d, Division{Join64(p.w1, p.w0), 0});
+  return TruncatedOf<kForRounding>(p, d, DividedProduct{Join64(p.w1, p.w0), 0});
 }
 
 // Prodquo for a non-zero c with the given form of the long division: the sign, the magnitudes,
-// the product and its division, then finish(negative, truncated quotient of the magnitudes),
-// negative being all ones for a negative quotient. The routines report a zero divisor before they
+// the product and its division, then finish(sign_mask, truncated quotient of the magnitudes),
+// sign_mask being all ones for a negative quotient. The routines report a zero divisor before they
 // come here.
-template <LongDivision kForm, bool kExactly, typename Finish>
+template <LongDivision kForm, bool kForRounding, typename Finish>
 WIDE_ARITH_INLINE constexpr auto ProdquoThen(std::int64_t a, std::int64_t b, std::int64_t c,
                                              Finish finish) {
-  const std::uint32_t negative = SignMask(a, b, c);
+  const std::uint32_t sign_mask = SignMask(a, b, c);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);
   const std::uint64_t d = Magnitude64(c);
@@ -331,28 +331,27 @@ WIDE_ARITH_INLINE constexpr auto ProdquoThen(std::int64_t a, std::int64_t b, std
   return ReduceProduct(
       abs_a, abs_b,
       [d](const Wide128& p)
-          WIDE_ARITH_INLINE_LAMBDA { return DivideTruncated<kForm, kExactly>(p, d); },
-      [negative, finish](const Truncated& t)
-          WIDE_ARITH_INLINE_LAMBDA { return finish(negative, t); });
+          WIDE_ARITH_INLINE_LAMBDA { return DivideTruncated<kForm, kForRounding>(p, d); },
+      [sign_mask, finish](const Truncated& t)
+          WIDE_ARITH_INLINE_LAMBDA { return finish(sign_mask, t); });
 }
 
 // Prodquo for a non-zero c, rounded toward zero, with the given form of the long division.
 template <LongDivision kForm>
-WIDE_ARITH_INLINE constexpr std::int64_t ProdquoWith(std::int64_t a, std::int64_t b,
-                                                     std::int64_t c) {
+WIDE_ARITH_INLINE constexpr std::int64_t ProdquoIn(std::int64_t a, std::int64_t b, std::int64_t c) {
   return ProdquoThen<kForm, false>(
-      a, b, c, [](std::uint32_t negative, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return SignedLow64(t.low, negative);
+      a, b, c, [](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
+        return SignedLow64(t.low, sign_mask);
       });
 }
 
 // Prodquo for a non-zero c, rounded as asked, with the given form of the long division.
 template <LongDivision kForm>
-WIDE_ARITH_INLINE constexpr Rounded ProdquoRoundedWith(std::int64_t a, std::int64_t b,
-                                                       std::int64_t c, Rounding rounding) {
+WIDE_ARITH_INLINE constexpr Rounded ProdquoRoundedIn(std::int64_t a, std::int64_t b, std::int64_t c,
+                                                     Rounding rounding) {
   return ProdquoThen<kForm, true>(
-      a, b, c, [rounding](std::uint32_t negative, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return Round(t, negative, rounding);
+      a, b, c, [rounding](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
+        return Round(t, sign_mask, rounding);
       });
 }
 
@@ -368,19 +367,19 @@ struct RoundedWithRemainder {
 // [0, d). a·b = s·P and q·c = s·M·d, with s the sign of a·b, so the remainder is s·(P - M·d),
 // whose magnitude is below d <= 2^63 and fits.
 template <LongDivision kForm>
-WIDE_ARITH_INLINE constexpr RoundedWithRemainder ProdquoWithRemainderWith(std::int64_t a,
-                                                                          std::int64_t b,
-                                                                          std::int64_t c,
-                                                                          Rounding rounding) {
+WIDE_ARITH_INLINE constexpr RoundedWithRemainder ProdquoWithRemainderIn(std::int64_t a,
+                                                                        std::int64_t b,
+                                                                        std::int64_t c,
+                                                                        Rounding rounding) {
   const std::uint64_t d = Magnitude64(c);
-  const std::uint32_t product_negative = SignMask(a, b);
+  const std::uint32_t product_sign_mask = SignMask(a, b);
   return ProdquoThen<kForm, true>(
       a, b, c,
-      [d, product_negative, rounding](std::uint32_t negative, const Truncated& t)
+      [d, product_sign_mask, rounding](std::uint32_t sign_mask, const Truncated& t)
           WIDE_ARITH_INLINE_LAMBDA {
-            const Rounded q = Round(t, negative, rounding);
+            const Rounded q = Round(t, sign_mask, rounding);
             const std::uint64_t left = t.remainder - (q.away ? d : 0);
-            return RoundedWithRemainder{q, SignedLow64(left, product_negative)};
+            return RoundedWithRemainder{q, SignedLow64(left, product_sign_mask)};
           });
 }
 

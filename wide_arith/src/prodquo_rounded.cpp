@@ -17,9 +17,9 @@ using internal::LongDivisionFor32;
 // The rounded quotient with the form this target runs, in a mode that is a Rounding or a
 // RoundingConstant.
 template <typename Mode>
-WIDE_ARITH_INLINE constexpr internal::Rounded Rounded(std::int64_t a, std::int64_t b,
-                                                      std::int64_t c, Mode mode) {
-  return internal::ProdquoRoundedWith<internal::kLongDivision>(a, b, c, mode);
+WIDE_ARITH_INLINE constexpr internal::Rounded RoundedQuotient(std::int64_t a, std::int64_t b,
+                                                              std::int64_t c, Mode mode) {
+  return internal::ProdquoRoundedIn<internal::kLongDivision>(a, b, c, mode);
 }
 
 // Compile-time rows, for every form of the long division on every target: a wrong result in any
@@ -29,17 +29,17 @@ constexpr bool RowsHold() {
   return internal::EveryRounding(
       internal::kProdquoRoundingRows,
       [](std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-        return internal::ProdquoRoundedWith<kForm>(a, b, c, rounding).value;
+        return internal::ProdquoRoundedIn<kForm>(a, b, c, rounding).value;
       });
 }
-static_assert(internal::EveryLongDivision([](auto form, const char* /*name*/) {
+static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {
   return RowsHold<decltype(form)::value>();
 }));
 // the remainder's sign in each mode: that of a·b toward zero, of c toward negative
 constexpr bool RemainderIs(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding,
                            std::int64_t q, std::int64_t r) {
-  return internal::EveryLongDivision([=](auto form, const char* /*name*/) {
-    const auto got = internal::ProdquoWithRemainderWith<decltype(form)::value>(a, b, c, rounding);
+  return internal::ForEachLongDivision([=](auto form, const char* /*name*/) {
+    const auto got = internal::ProdquoWithRemainderIn<decltype(form)::value>(a, b, c, rounding);
     return got.quotient.value == q && got.remainder == r;
   });
 }
@@ -57,34 +57,39 @@ static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kTowardZero
 static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kAwayFromZero,
                           -0x7FFFFFFFFFFFFFFF, 1 + INT64_MIN));
 // toward zero is Prodquo itself
-static_assert(internal::ProdquoRoundedWith<LongDivisionFor32>(-7, 1, 2, Rounding::kTowardZero)
-                  .value == internal::ProdquoWith<LongDivisionFor32>(-7, 1, 2));
+static_assert(internal::ProdquoRoundedIn<LongDivisionFor32>(-7, 1, 2, Rounding::kTowardZero)
+                  .value == internal::ProdquoIn<LongDivisionFor32>(-7, 1, 2));
 // the overflow test and saturation at both edges
-static_assert(!Rounded(INT64_MAX, 2, 2, Rounding::kTowardZero).overflow);
-static_assert(Rounded(0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven).overflow);
-static_assert(!Rounded(-std::int64_t{0xFFFFFFFF}, 0x100000001, 2, Rounding::kTiesToEven).overflow);
-static_assert(Rounded(-std::int64_t{0xFFFFFFFF}, 0x100000001, 2, Rounding::kTowardZero).value ==
-              -INT64_MAX);
-static_assert(internal::Saturate(Rounded(INT64_MIN, -1, 1, Rounding::kTowardZero)) == INT64_MAX);
-static_assert(internal::Saturate(Rounded(INT64_MAX, INT64_MAX, -2, Rounding::kTowardZero)) ==
+static_assert(!RoundedQuotient(INT64_MAX, 2, 2, Rounding::kTowardZero).overflow);
+static_assert(RoundedQuotient(0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven).overflow);
+static_assert(
+    !RoundedQuotient(-std::int64_t{0xFFFFFFFF}, 0x100000001, 2, Rounding::kTiesToEven).overflow);
+static_assert(RoundedQuotient(-std::int64_t{0xFFFFFFFF}, 0x100000001, 2, Rounding::kTowardZero)
+                  .value == -INT64_MAX);
+static_assert(internal::Saturate(RoundedQuotient(INT64_MIN, -1, 1, Rounding::kTowardZero)) ==
+              INT64_MAX);
+static_assert(internal::Saturate(RoundedQuotient(INT64_MAX, INT64_MAX, -2,
+                                                 Rounding::kTowardZero)) == INT64_MIN);
+static_assert(internal::Saturate(RoundedQuotient(INT64_MIN, 1, 1, Rounding::kTowardZero)) ==
               INT64_MIN);
-static_assert(internal::Saturate(Rounded(INT64_MIN, 1, 1, Rounding::kTowardZero)) == INT64_MIN);
 // a quotient of 2^64 - 1/2 carries out of the low 64 bits when it rounds up
-static_assert(Rounded(0x7FFFFFFFFFFFFFFF, 0x4, 0x2, Rounding::kTowardZero).overflow);
-static_assert(Rounded(INT64_MAX, INT64_MAX, INT64_MAX, Rounding::kAwayFromZero).value == INT64_MAX);
+static_assert(RoundedQuotient(0x7FFFFFFFFFFFFFFF, 0x4, 0x2, Rounding::kTowardZero).overflow);
+static_assert(RoundedQuotient(INT64_MAX, INT64_MAX, INT64_MAX, Rounding::kAwayFromZero).value ==
+              INT64_MAX);
 
 }  // namespace
 
 std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
   internal::CheckDivisor(c);
-  return internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, c, mode).value; });
+  return internal::WithRounding(rounding,
+                                [=](auto mode) { return RoundedQuotient(a, b, c, mode).value; });
 }
 
 bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b, std::int64_t c,
                     Rounding rounding) {
   internal::CheckDivisor(c);
   const internal::Rounded q =
-      internal::WithRounding(rounding, [=](auto mode) { return Rounded(a, b, c, mode); });
+      internal::WithRounding(rounding, [=](auto mode) { return RoundedQuotient(a, b, c, mode); });
   *result = q.value;
   return q.overflow;
 }
@@ -92,14 +97,14 @@ bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b, std::i
 std::int64_t SaturatingProdquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
   internal::CheckDivisor(c);
   return internal::WithRounding(
-      rounding, [=](auto mode) { return internal::Saturate(Rounded(a, b, c, mode)); });
+      rounding, [=](auto mode) { return internal::Saturate(RoundedQuotient(a, b, c, mode)); });
 }
 
 QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b, std::int64_t c,
                                        Rounding rounding) {
   internal::CheckDivisor(c);
   return internal::WithRounding(rounding, [=](auto mode) {
-    const auto q = internal::ProdquoWithRemainderWith<internal::kLongDivision>(a, b, c, mode);
+    const auto q = internal::ProdquoWithRemainderIn<internal::kLongDivision>(a, b, c, mode);
     return QuotientRemainder{q.quotient.value, q.remainder};
   });
 }

@@ -19,8 +19,8 @@
 
 namespace wide_arith::internal {
 
-// How many modes Rounding has: its values are 0 to kRoundings - 1.
-inline constexpr int kRoundings = static_cast<int>(Rounding::kTiesToAway) + 1;
+// How many modes Rounding has: its values are 0 to kRoundingCount - 1.
+inline constexpr int kRoundingCount = static_cast<int>(Rounding::kTiesToAway) + 1;
 
 // What the truncation cut off, F = P / D - ⌊P / D⌋, as the three facts that the modes ask of it.
 // Each is computed only where a mode reads it.
@@ -78,11 +78,11 @@ using RoundingConstant = std::integral_constant<Rounding, kMode>;
 // body(mode), with the mode as a RoundingConstant: each mode gets its own copy of the routine
 // inlined into body, chosen by one jump (g++ x86-64, word divisor, ties to away: 14 instructions a
 // call above the plain routine, against 34 with the mode read at run time). A value outside the
-// enumeration takes toward zero's, after the assert. Built for size (-Os), the mode stays a
-// run-time value, and the routine is there once.
+// enumeration takes toward zero's, after the assert. Where the build keeps one copy (forms.h), the
+// mode stays a run-time value, and the routine is there once.
 template <typename Body>
 WIDE_ARITH_INLINE constexpr auto WithRounding(Rounding rounding, Body body) {
-  if constexpr (kBuiltForSize) {
+  if constexpr (kOneCopy) {
     return body(rounding);
   } else {
     switch (rounding) {
@@ -113,13 +113,13 @@ struct Rounded {
   bool negative;
 };
 
-// The rounding step: t rounded as `rounding` says, for a quotient that is negative when `negative`
+// The rounding step: t rounded as `rounding` says, for a quotient that is negative when `sign_mask`
 // is all ones. The magnitude M = ⌊P / D⌋ + away is at most 2^126 + 1; it fits in int64_t when its
 // bits above the low 64 are zero and its low 64 bits are at most 2^63 - 1, or 2^63 for a negative
 // quotient. The carry out of low + 1 is a bit above them too.
-WIDE_ARITH_INLINE constexpr Rounded Round(const Truncated& t, std::uint32_t negative,
+WIDE_ARITH_INLINE constexpr Rounded Round(const Truncated& t, std::uint32_t sign_mask,
                                           Rounding rounding) noexcept {
-  const bool is_negative = negative != 0;
+  const bool is_negative = sign_mask != 0;
   const bool away = RoundsAway(rounding, t.fraction, (t.low & 1) != 0, is_negative);
   const std::uint64_t low = t.low + static_cast<std::uint64_t>(away);
   const bool carry = low < t.low;
@@ -127,7 +127,7 @@ WIDE_ARITH_INLINE constexpr Rounded Round(const Truncated& t, std::uint32_t nega
   // As bits, | rather than ||, so that no branch waits on any of the three.
   const unsigned overflow = static_cast<unsigned>(t.above) | static_cast<unsigned>(carry) |
                             static_cast<unsigned>(low > largest);
-  return Rounded{SignedLow64(low, negative), overflow != 0, away, is_negative};
+  return Rounded{SignedLow64(low, sign_mask), overflow != 0, away, is_negative};
 }
 
 // The rounded quotient clamped to [INT64_MIN, INT64_MAX]: the edge on the quotient's side where it

@@ -16,12 +16,12 @@
 
 namespace wide_arith::internal {
 
-// a·b/last (the divisor c, or 2^n for the count n) and its result in each mode, in the order of
+// a·b/c_or_n (the divisor c, or 2^n for the count n) and its result in each mode, in the order of
 // Rounding: toward zero, away from zero, toward negative, toward positive, ties to even, ties to
 // away. The comment is the exact quotient.
 struct RoundingRow {
-  std::int64_t a, b, last;
-  std::int64_t want[kRoundings];
+  std::int64_t a, b, c_or_n;
+  std::int64_t want[kRoundingCount];
 };
 
 inline constexpr RoundingRow kProdquoRoundingRows[] = {
@@ -98,12 +98,12 @@ inline constexpr RoundingRow kMulShr64RoundingRows[] = {
      {INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN, INT64_MIN, INT64_MIN}},
 };
 
-// Whether call(a, b, last, rounding) gives each row's result in every mode.
+// Whether call(a, b, c_or_n, rounding) gives each row's result in every mode.
 template <typename Call, std::size_t kRows>
 constexpr bool EveryRounding(const RoundingRow (&rows)[kRows], Call call) {
   return EveryRow(rows, [call](const RoundingRow& row) {
-    for (int i = 0; i < kRoundings; ++i) {
-      if (call(row.a, row.b, row.last, static_cast<Rounding>(i)) != row.want[i]) {
+    for (int i = 0; i < kRoundingCount; ++i) {
+      if (call(row.a, row.b, row.c_or_n, static_cast<Rounding>(i)) != row.want[i]) {
         return false;
       }
     }

@@ -15,6 +15,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include "forms.h"  // first: it stops a build below C++17 before anything else does
+
 // Where inlining is a matter of speed rather than taste, g++ and clang are told; other compilers
 // choose for themselves, with the same results.
 #if defined(__GNUC__)
@@ -28,14 +30,6 @@
 #endif
 
 namespace wide_arith::internal {
-
-// Built for size (-Os), the routines keep one copy of what they would otherwise write out: a
-// step in a loop, one routine for every rounding mode.
-#if defined(__OPTIMIZE_SIZE__)
-inline constexpr bool kBuiltForSize = true;
-#else
-inline constexpr bool kBuiltForSize = false;
-#endif
 
 // An unsigned 128-bit value, least significant word first:
 // value = w0 + w1·2^32 + w2·2^64 + w3·2^96.

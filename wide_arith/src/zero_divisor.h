@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "forms.h"  // first: it stops a build below C++17 before anything else does
+
 // Kept out of line and cold, so that none of their set-up reaches the path of a valid call:
 // inlined, the throw's calls through the PLT would make 32-bit x86 position-independent code load
 // the GOT pointer on every call of Prodquo.
