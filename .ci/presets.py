@@ -8,8 +8,8 @@
            "firmware" (.ci/firmware on the board) or "windows" (the workflow, then .ci/windows)
     "packages": the Debian packages it needs beyond those of the presets it inherits from
 
-    .ci/presets.py stages      one line a stage, in the file's order: PRESET RUN TITLE (tabs)
-    .ci/presets.py packages    every package that any preset needs, once each
+    .ci/presets.py stages                one line a stage, in the file's order: PRESET RUN TITLE (tabs)
+    .ci/presets.py packages [PRESET...]  every package that those presets (or all) need, once each
 """
 import json
 import os
@@ -36,8 +36,9 @@ def main(argv):
         for name in presets:
             if "ci" in ours(name):
                 print(f"{name}\t{ours(name).get('run', 'workflow')}\t{ours(name)['ci']}")
-    elif argv == ["packages"]:
-        print("\n".join(dict.fromkeys(p for name in presets for p in packages(name))))
+    elif argv[:1] == ["packages"] and all(name in presets for name in argv[1:]):
+        names = argv[1:] or presets
+        print("\n".join(dict.fromkeys(p for name in names for p in packages(name))))
     else:
         sys.exit(__doc__)
 

@@ -9,7 +9,7 @@
 #endif
 #include "wide_arith/wide_arith.h"
 
-#if __has_include(<boost/multiprecision/cpp_int.hpp>)
+#if __has_include(<boost/multiprecision/cpp_int.hpp>) && !defined(WIDE_ARITH_BENCH_NO_BOOST)
 #include <boost/multiprecision/cpp_int.hpp>
 #define WIDE_ARITH_BENCH_BOOST 1
 #endif

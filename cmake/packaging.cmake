@@ -6,10 +6,16 @@
 set(CPACK_PACKAGE_NAME wide_arith)
 set(CPACK_PACKAGE_VENDOR "the wide_arith authors")
 set(CPACK_PACKAGE_CONTACT "wide_arith authors <wide-arith@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# CPackDeb puts a summary other than CPack's default in front of each component's description, so
+# that every package would have the same synopsis. Each has its own, the first line of its
+# component's description, so the summary stays CPack's default, which CPackDeb leaves out.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_NAME} built using CMake")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
-set(CPACK_GENERATOR TGZ DEB)
+set(CPACK_GENERATOR TGZ)
+if(WIDE_ARITH_DEBIAN_DOCS)
+  list(APPEND CPACK_GENERATOR DEB)
+endif()
 set(CPACK_SOURCE_IGNORE_FILES /build/ "/[.]git/")
 set(CPACK_STRIP_FILES ON)
 
@@ -41,6 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/wide_arith
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libwide-arith${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# The ABI is stable within a major version: a package built against 1.3.0 runs with any later 1.x.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # ldconfig runs by dpkg's trigger, as Debian wants.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libwide-arith-dev)
@@ -81,16 +89,22 @@ endif()
 
 # What each Debian package holds in its documentation folder: the copyright in the
 # machine-readable format (cmake/debian/copyright.in, whose licence text .ci/lint checks against
-# LICENSE) and a changelog; for the library, a lintian override. On by default for
-# an install into /usr, where the packages go.
-set(debian_default OFF)
-if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  set(debian_default ON)
-endif()
-option(WIDE_ARITH_DEBIAN_DOCS "Install each Debian package's copyright and changelog"
-  ${debian_default})
+# LICENSE) and a changelog; for the library, a lintian override (WIDE_ARITH_DEBIAN_DOCS, in the
+# top-level CMakeLists.txt).
 if(WIDE_ARITH_DEBIAN_DOCS)
-  find_program(WIDE_ARITH_GZIP gzip REQUIRED)
+  # What cpack runs to write the Debian packages, each with the Debian package that has it.
+  foreach(tool IN ITEMS gzip:gzip file:file dpkg-shlibdeps:dpkg-dev readelf:binutils
+      objcopy:binutils)
+    string(REPLACE ":" ";" tool "${tool}")
+    list(GET tool 0 program)
+    list(GET tool 1 package)
+    find_program(WIDE_ARITH_TOOL_${program} ${program})
+    if(NOT EXISTS "${WIDE_ARITH_TOOL_${program}}")
+      message(FATAL_ERROR "the Debian packages need ${program}: apt-get install ${package} "
+        "(or -DWIDE_ARITH_DEBIAN_DOCS=OFF: no Debian packages)")
+    endif()
+  endforeach()
+  set(WIDE_ARITH_GZIP ${WIDE_ARITH_TOOL_gzip})
   set(deb_maintainer "${CPACK_DEBIAN_PACKAGE_MAINTAINER}")
   # The release date of this version in CHANGELOG.md, as the changelog's date.
   file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release REGEX "^## ${PROJECT_VERSION} - ")

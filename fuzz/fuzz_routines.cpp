@@ -2,8 +2,8 @@
 // libFuzzer target: both routines against the 128-bit oracle on operands read from the input.
 //
 // The input is a, b and c as 8 bytes each, least significant byte first, then the count n as one
-// byte and the rounding mode of the rounding forms as one (modulo 6); a shorter input is padded
-// with zero bytes, a longer one cut (run with -max_len=26).
+// byte and the rounding mode of the rounding forms as one (modulo the number of modes); a shorter
+// input is padded with zero bytes, a longer one cut (run with -max_len=26).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

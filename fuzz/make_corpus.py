@@ -5,7 +5,13 @@ little-endian each, then n as one byte and the rounding mode as one). Every edge
 each operand, and every count and mode at least once; the lists are walked with independent
 strides so that no pairing repeats."""
 import pathlib
+import re
 import struct
+
+HEADER = pathlib.Path(__file__).parent.parent / "wide_arith/include/wide_arith/wide_arith.h"
+# The modes are wide_arith::Rounding's enumerators, read from the header.
+ROUNDINGS = len(re.findall(r"^\s+k[A-Za-z]+,", re.search(
+    r"enum class Rounding[^{]*\{(.*?)\};", HEADER.read_text(), re.S).group(1), re.M))
 
 EDGES = [0, 1, -1, 2, 3, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x100000000, -0x100000000,
          2**62, 2**63 - 1, -2**63, -0x5555555555555556, 0x5555555555555555, 2**60]
@@ -20,5 +26,5 @@ for i in range(SEEDS):
     # strides 1, 3 and 5 are prime to 16, so a, b and c each take every edge value four times
     a, b, c = (EDGES[(i * k + k // 2) % len(EDGES)] for k in (1, 3, 5))
     n = COUNTS[i % len(COUNTS)]
-    mode = i % 6
+    mode = i % ROUNDINGS
     (out / f"seed-{i:02d}").write_bytes(struct.pack("<qqqBB", a, b, c, n, mode))

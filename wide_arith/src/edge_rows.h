@@ -2,7 +2,7 @@
 // Internal to wide_arith: not part of the public interface, never installed.
 //
 // The edge cases of both plain routines, as bit patterns, each with its result. The library checks
-// every row at compile time, with its factors swapped too, in both forms of each step (the
+// every row at compile time, with its factors swapped too, in every form of each step (the
 // compiler's evaluator proves the arithmetic); the tests run the same rows through the code that
 // each target's compiler generated.
 #ifndef WIDE_ARITH_SRC_EDGE_ROWS_H_

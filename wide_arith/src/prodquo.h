@@ -122,7 +122,7 @@ WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionFor64(Wide128 p, std::uin
   return DividedProduct{Join64(q1, q0), t >> 1};
 }
 
-// For 32-bit registers the remainder lives in two 32-bit words, and both forms below carry the
+// For 32-bit registers the remainder lives in two 32-bit words, and the two forms below carry the
 // same state: r is always the trial remainder 2R + bit - d, whether or not it went below zero.
 // If it did, R is r + d, and the next trial 2R + bit' - d is 2r + bit' + d; otherwise R is r and
 // the next trial is 2r + bit' - d. So each step adds +d or -d by the sign of r alone

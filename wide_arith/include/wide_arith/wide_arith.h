@@ -1,15 +1,27 @@
 /* SPDX-License-Identifier: MIT */
-/* wide_arith: signed 64-bit multiply-divide and multiply-shift with an exact 128-bit product.
+/* wide_arith: 64-bit multiply-divide and multiply-shift with an exact 128-bit product.
+
+   The family, for signed 64-bit a, b and c and a shift count n from 0 to 255:
+
+     Prodquo(a, b, c)                  a·b/c, rounded toward zero, wrapped to 64 bits
+     Prodquo(a, b, c, rounding)        a·b/c, rounded as asked, wrapped to 64 bits
+     CheckedProdquo(&r, a, b, c, ...)  the same into r, returning whether it overflowed
+     SaturatingProdquo(a, b, c, ...)   the same, clamped to [INT64_MIN, INT64_MAX]
+     ProdquoWithRemainder(a, b, c, ...) the quotient and the exact remainder a·b - q·c
+     MulShr64(a, b, n)                 a·b/2^n, rounded toward zero, wrapped to 64 bits
+     MulShr64(a, b, n, rounding)       and the checked and saturating forms, as for Prodquo
 
    Every routine forms a·b exactly (it never overflows), divides it by c or by 2^n, rounds the
-   exact quotient as asked (toward zero unless a Rounding says otherwise), and then returns the low
-   64 bits of the signed result, reports that it did not fit, or clamps it. They keep no state,
-   allocate nothing and may be called from any number of threads at once. They work on 32-bit
-   words only, so they give the same results on every target: 32-bit or 64-bit, little- or
-   big-endian.
+   exact quotient as asked, and then returns the low 64 bits of the signed result, reports that it
+   did not fit, or clamps it. The routines keep no state and may be called from any number of
+   threads at once; the only memory any of them takes is that of a zero divisor's exception (see
+   Prodquo). Their arithmetic is 32 x 32 -> 64-bit multiplications, 64 / 32-bit divisions and
+   shifts, adds and selects on 32-bit and 64-bit unsigned values, so they give the same results on
+   every target: 32-bit or 64-bit, little- or big-endian.
 
-   The header is C++17 and C99 alike: C++ gets namespace wide_arith (below), C gets the same
-   routines under wide_arith_ names (at the end). */
+   The header is C++17 and C90 alike: C++ gets namespace wide_arith, C the same routines under
+   wide_arith_ names (at the end). Each example below is a line of code that holds; a test
+   compiles every one of them. */
 #ifndef WIDE_ARITH_WIDE_ARITH_H_
 #define WIDE_ARITH_WIDE_ARITH_H_
 
@@ -30,125 +42,145 @@
 
 namespace wide_arith {
 
-// How a quotient that is not a whole number becomes one: IEEE 754's rounding attributes, plus one.
-// For example, a·b/c = -7/2 = -3.5 gives -3, -4, -4, -3, -4 and -4 in the order below, and
-// 5/2 = 2.5 gives 2, 3, 2, 3, 2 and 3.
-enum class Rounding : std::uint8_t {
-  kTowardZero,      // truncation: what Prodquo(a, b, c) and MulShr64(a, b, n) do
-  kAwayFromZero,    // a magnitude with anything cut off goes up
-  kTowardNegative,  // floor
-  kTowardPositive,  // ceiling
-  kTiesToEven,      // nearest; a tie goes to the even neighbour
-  kTiesToAway,      // nearest; a tie goes away from zero
-};
-// A Rounding value outside the enumeration (only a cast makes one) is a precondition broken: a
-// build with asserts on stops at an assert, and otherwise it rounds toward zero.
+/* How a quotient that is not a whole number becomes one: IEEE 754's rounding attributes, plus
+   one. A value outside the enumeration (only a cast makes one) is a precondition broken: a build
+   with asserts on stops at an assert, and otherwise it rounds toward zero.
 
-// Prodquo returns a·b/c, the product held exactly in 128 bits.
-//
-// The quotient is rounded toward zero: the result is the low 64 bits of s·⌊|a|·|b| / |c|⌋, where
-// s is -1 when an odd number of a, b and c is negative. A quotient that does not fit in 64 bits
-// wraps without any report: Prodquo(INT64_MIN, -1, 1) is INT64_MIN, and
-// Prodquo(-0x5555555555555556, 0x5555555555555555, 0x1000000000000000) is 0x38E38E38E38E38E2,
-// the low 64 bits of -0x1C71C71C71C71C71E.
-//
-// Prodquo(7, -1, 2) == -3; Prodquo(INT64_MAX, INT64_MAX, INT64_MAX) == INT64_MAX.
-//
-// A zero divisor has no result, whatever a and b are (Prodquo(a, 0, 0) included). Where the
-// library is compiled with exceptions it throws std::domain_error("wide_arith::Prodquo: zero
-// divisor"). Compiled without them (-fno-exceptions) it ends the program as the build chose
-// (WIDE_ARITH_ZERO_DIVISOR): by default it writes that text as one line to standard error and
-// calls std::abort(); built with "abort" it calls std::abort() alone; built with "trap" it
-// executes the target's trap instruction (where the compiler has none, std::abort()).
-// Every Prodquo form below ends the same way on a zero divisor.
+     Prodquo(-7, 1, 2, Rounding::kTowardZero) == -3
+     Prodquo(-7, 1, 2, Rounding::kAwayFromZero) == -4
+     Prodquo(-7, 1, 2, Rounding::kTowardNegative) == -4
+     Prodquo(-7, 1, 2, Rounding::kTowardPositive) == -3
+     Prodquo(-7, 1, 2, Rounding::kTiesToEven) == -4
+     Prodquo(5, 1, 2, Rounding::kTiesToEven) == 2
+     Prodquo(5, 1, 2, Rounding::kTiesToAway) == 3 */
+enum class Rounding : std::uint8_t {
+  kTowardZero,     /* truncation: what Prodquo(a, b, c) and MulShr64(a, b, n) do */
+  kAwayFromZero,   /* a magnitude with anything cut off goes up */
+  kTowardNegative, /* floor */
+  kTowardPositive, /* ceiling */
+  kTiesToEven,     /* nearest; a tie goes to the even neighbour */
+  kTiesToAway,     /* nearest; a tie goes away from zero */
+};
+
+/* Prodquo returns a·b/c, the product held exactly in 128 bits, rounded toward zero: the low 64
+   bits of s·floor(|a|·|b| / |c|), where s is -1 when an odd number of a, b and c is negative. A
+   quotient that does not fit in 64 bits wraps without any report.
+
+     Prodquo(7, -1, 2) == -3
+     Prodquo(INT64_MAX, INT64_MAX, INT64_MAX) == INT64_MAX
+     Prodquo(INT64_MIN, -1, 1) == INT64_MIN
+     Prodquo(-0x5555555555555556, 0x5555555555555555, 0x1000000000000000) == 0x38E38E38E38E38E2
+
+   The last is the low 64 bits of the true quotient -0x1C71C71C71C71C71E.
+
+   A zero divisor has no result, whatever a and b are (Prodquo(a, 0, 0) included), and every
+   Prodquo form ends the same way on one. Where the library is compiled with exceptions it throws
+   std::domain_error("wide_arith::Prodquo: zero divisor"). Compiled without them (-fno-exceptions)
+   it ends the program as the build chose (WIDE_ARITH_ZERO_DIVISOR): by default it
+   writes that text as one line to standard error and calls std::abort(); built with "abort" it
+   calls std::abort() alone; built with "trap" it executes the target's trap instruction (where
+   the compiler has none, std::abort()). The C functions always end the program so. */
 WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c);
 
-// Prodquo(a, b, c, rounding) returns a·b/c rounded as asked: the exact rational value a·b/c is
-// rounded to a whole number q, and the result is the low 64 bits of q, which wraps, as Prodquo's
-// does, where q does not fit in 64 bits.
-//
-// Prodquo(a, b, c, Rounding::kTowardZero) == Prodquo(a, b, c) for every a, b and c.
-// Prodquo(7, 1, 2, Rounding::kTiesToEven) == 4 (3.5); Prodquo(5, 1, 2, Rounding::kTiesToEven) == 2;
-// Prodquo(-5, 1, 2, Rounding::kTiesToAway) == -3; Prodquo(-7, 1, 3, Rounding::kTowardNegative)
-// == -3; Prodquo(-7, 1, 3, Rounding::kTowardPositive) == -2; Prodquo(1, 1, 1000,
-// Rounding::kAwayFromZero) == 1.
+/* Prodquo(a, b, c, rounding) rounds the exact rational value a·b/c to a whole number q as asked
+   and returns the low 64 bits of q, which wraps where q does not fit.
+
+     Prodquo(7, 1, 2, Rounding::kTiesToEven) == 4
+     Prodquo(-7, 1, 3, Rounding::kTowardNegative) == -3
+     Prodquo(-7, 1, 3, Rounding::kTowardPositive) == -2
+     Prodquo(1, 1, 1000, Rounding::kAwayFromZero) == 1
+     Prodquo(INT64_MIN, 3, 7, Rounding::kTowardZero) == Prodquo(INT64_MIN, 3, 7) */
 WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c,
                                     Rounding rounding);
 
-// CheckedProdquo stores the low 64 bits of Prodquo(a, b, c, rounding) in *result and returns
-// whether the rounded quotient overflowed: whether it lies outside [INT64_MIN, INT64_MAX], as C23's
-// ckd_mul reports. Rounding that carries the quotient over that edge counts: with
-// INT64_MAX = 2^63 - 1, CheckedProdquo(&r, INT64_MAX, 2, 2) is false, and
-// CheckedProdquo(&r, 0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven), whose exact quotient is
-// 2^63 - 1/2, is true with r == INT64_MIN (the low 64 bits of 2^63), while the same with a =
-// -0xFFFFFFFF is false with r == INT64_MIN. result must point to an int64_t.
+/* CheckedProdquo stores the low 64 bits of Prodquo(a, b, c, rounding) in *result and returns
+   whether the rounded quotient overflowed, that is lies outside [INT64_MIN, INT64_MAX], as C23's
+   ckd_mul reports. Rounding that carries the quotient over that edge counts: the exact quotient
+   of 0xFFFFFFFF·0x100000001/2 is 2^63 - 1/2. result must point to an int64_t.
+
+     CheckedProdquo(&r, INT64_MAX, 2, 2) == false
+     CheckedProdquo(&r, 0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven) == true
+     r == INT64_MIN
+     CheckedProdquo(&r, -4294967295, 0x100000001, 2, Rounding::kTiesToEven) == false
+     r == INT64_MIN */
 WIDE_ARITH_API bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b,
                                    std::int64_t c,
                                    Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
 
-// SaturatingProdquo returns Prodquo(a, b, c, rounding) where the rounded quotient fits in int64_t,
-// and otherwise the edge it lies beyond: INT64_MAX for a positive quotient, INT64_MIN for a
-// negative one. SaturatingProdquo(INT64_MIN, -1, 1) == INT64_MAX;
-// SaturatingProdquo(INT64_MAX, INT64_MAX, -2) == INT64_MIN;
-// SaturatingProdquo(INT64_MIN, 1, 1) == INT64_MIN (it fits).
+/* SaturatingProdquo returns Prodquo(a, b, c, rounding) where the rounded quotient fits in int64_t,
+   and otherwise the edge it lies beyond: INT64_MAX for a positive quotient, INT64_MIN for a
+   negative one.
+
+     SaturatingProdquo(INT64_MIN, -1, 1) == INT64_MAX
+     SaturatingProdquo(INT64_MAX, INT64_MAX, -2) == INT64_MIN
+     SaturatingProdquo(INT64_MIN, 1, 1) == INT64_MIN */
 WIDE_ARITH_API std::int64_t SaturatingProdquo(std::int64_t a, std::int64_t b, std::int64_t c,
                                               Rounding rounding = Rounding::kTowardZero);
 
-// The quotient of ProdquoWithRemainder and what it leaves.
+/* The quotient of ProdquoWithRemainder and what it leaves. */
 struct QuotientRemainder {
-  std::int64_t quotient;   // Prodquo(a, b, c, rounding): the low 64 bits of the rounded q
-  std::int64_t remainder;  // a·b - q·c, exactly, for the whole (unwrapped) q: |remainder| < |c|
+  std::int64_t quotient;  /* Prodquo(a, b, c, rounding): the low 64 bits of the rounded q */
+  std::int64_t remainder; /* a·b - q·c, exactly, for the whole (unwrapped) q: |remainder| < |c| */
 };
 
-// ProdquoWithRemainder returns the quotient as Prodquo(a, b, c, rounding) gives it, and the exact
-// remainder a·b - q·c of the rounded quotient q before it wraps. Since |remainder| < |c| it always
-// fits. Toward zero the remainder has the sign of a·b (or is 0), as C's % does; toward negative,
-// the sign of c; rounded to nearest, |remainder| <= |c| / 2. Carrying the remainder into the next
-// call's product makes a running rescale drift-free.
-// ProdquoWithRemainder(7, 1, 2) == {3, 1}; ProdquoWithRemainder(-7, 1, 2) == {-3, -1};
-// ProdquoWithRemainder(-7, 1, 2, Rounding::kTowardNegative) == {-4, 1};
-// ProdquoWithRemainder(7, 1, 2, Rounding::kTiesToEven) == {4, -1}.
+/* ProdquoWithRemainder returns the quotient as Prodquo(a, b, c, rounding) gives it, and the exact
+   remainder a·b - q·c of the rounded quotient q before it wraps; since |remainder| < |c| it
+   always fits. Toward zero the remainder has the sign of a·b (or is 0), as C's % does; toward
+   negative, the sign of c; rounded to nearest, |remainder| <= |c| / 2. Carrying the remainder
+   into the next call's product makes a running rescale drift-free.
+
+     ProdquoWithRemainder(7, 1, 2).remainder == 1
+     ProdquoWithRemainder(-7, 1, 2).remainder == -1
+     ProdquoWithRemainder(-7, 1, 2, Rounding::kTowardNegative).quotient == -4
+     ProdquoWithRemainder(-7, 1, 2, Rounding::kTowardNegative).remainder == 1
+     ProdquoWithRemainder(7, 1, 2, Rounding::kTiesToEven).remainder == -1 */
 WIDE_ARITH_API QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b,
                                                       std::int64_t c,
                                                       Rounding rounding = Rounding::kTowardZero);
 
-// MulShr64 returns a·b/2^n, the product held exactly in 128 bits.
-//
-// The quotient is rounded toward zero: for n < 128 the result is the low 64 bits of
-// s·⌊|a|·|b| / 2^n⌋, where s is -1 when exactly one of a and b is negative; for n >= 128 it is 0.
-// Every count from 0 to 255 is accepted, and there is no failure. The count is a std::uint8_t, so
-// a wider argument is converted modulo 256 before the call: an int count of 256 arrives as 0.
-//
-// This is not an arithmetic shift of the signed product, which rounds toward minus infinity:
-// MulShr64(-1, 1, 1) == 0 where (-1) >> 1 == -1, and MulShr64(-3, 1, 1) == -1.
-// For 0 <= n <= 62, MulShr64(a, b, n) == Prodquo(a, b, std::int64_t{1} << n).
+/* MulShr64 returns a·b/2^n, the product held exactly in 128 bits, rounded toward zero: for
+   n < 128 the low 64 bits of s·floor(|a|·|b| / 2^n), where s is -1 when exactly one of a and b
+   is negative, and 0 for n >= 128. Every count is accepted, and there is no failure. The count is
+   a std::uint8_t, so a wider argument is converted modulo 256 before the call: an int count of
+   256 arrives as 0. For 0 <= n <= 62 it equals Prodquo(a, b, std::int64_t{1} << n).
+
+   It is not an arithmetic shift of the signed product, which rounds toward minus infinity:
+
+     MulShr64(-1, 1, 1) == 0
+     MulShr64(-3, 1, 1) == -1
+     MulShr64(INT64_MIN, INT64_MIN, 126) == 1 */
 WIDE_ARITH_API std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n) noexcept;
 
-// MulShr64(a, b, n, rounding) returns a·b/2^n rounded as asked, its low 64 bits, wrapping where
-// it does not fit; MulShr64(a, b, n, Rounding::kTowardZero) == MulShr64(a, b, n). The arithmetic
-// shift of the product is kTowardNegative: MulShr64(-1, 1, 1, Rounding::kTowardNegative) == -1.
-// For n >= 128 the exact value's magnitude is at most 1/4: it rounds to 0, or to ±1 (the sign of
-// a·b) where the mode rounds a non-zero value away from zero, so
-// MulShr64(-1, 1, 200, Rounding::kTowardNegative) == -1 and MulShr64(-1, 1, 200,
-// Rounding::kTiesToAway) == 0. MulShr64(3, 1, 1, Rounding::kTiesToEven) == 2 (1.5);
-// MulShr64(5, 1, 1, Rounding::kTiesToEven) == 2 (2.5). For 0 <= n <= 62 it equals
-// Prodquo(a, b, std::int64_t{1} << n, rounding).
+/* MulShr64(a, b, n, rounding) returns a·b/2^n rounded as asked, its low 64 bits, wrapping where
+   it does not fit. The arithmetic shift of the product is kTowardNegative. For n >= 128 the exact
+   value's magnitude is at most 1/4: it rounds to 0, or to the sign of a·b where the mode rounds a
+   non-zero value away from zero.
+
+     MulShr64(-1, 1, 1, Rounding::kTowardNegative) == -1
+     MulShr64(-1, 1, 200, Rounding::kTowardNegative) == -1
+     MulShr64(-1, 1, 200, Rounding::kTiesToAway) == 0
+     MulShr64(3, 1, 1, Rounding::kTiesToEven) == 2
+     MulShr64(5, 1, 1, Rounding::kTiesToEven) == 2 */
 WIDE_ARITH_API std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
                                      Rounding rounding) noexcept;
 
-// CheckedMulShr64 stores the low 64 bits of MulShr64(a, b, n, rounding) in *result and returns
-// whether the rounded quotient lies outside [INT64_MIN, INT64_MAX]:
-// CheckedMulShr64(&r, INT64_MIN, -1, 0) is true with r == INT64_MIN; CheckedMulShr64(&r,
-// INT64_MIN, INT64_MIN, 63) is true (2^63), and with a = INT64_MAX false. result must point to an
-// int64_t.
+/* CheckedMulShr64 stores the low 64 bits of MulShr64(a, b, n, rounding) in *result and returns
+   whether the rounded quotient lies outside [INT64_MIN, INT64_MAX]. result must point to an
+   int64_t.
+
+     CheckedMulShr64(&r, INT64_MIN, -1, 0) == true
+     r == INT64_MIN
+     CheckedMulShr64(&r, INT64_MIN, INT64_MIN, 63) == true
+     CheckedMulShr64(&r, INT64_MAX, INT64_MIN, 63) == false */
 WIDE_ARITH_API bool CheckedMulShr64(
     std::int64_t* result, std::int64_t a, std::int64_t b, std::uint8_t n,
     Rounding rounding = Rounding::kTowardZero) noexcept WIDE_ARITH_NONNULL;
 
-// SaturatingMulShr64 returns MulShr64(a, b, n, rounding) where the rounded quotient fits in
-// int64_t, else INT64_MAX for a positive quotient and INT64_MIN for a negative one:
-// SaturatingMulShr64(INT64_MIN, INT64_MIN, 63) == INT64_MAX;
-// SaturatingMulShr64(INT64_MIN, INT64_MAX, 0) == INT64_MIN.
+/* SaturatingMulShr64 returns MulShr64(a, b, n, rounding) where the rounded quotient fits in
+   int64_t, else INT64_MAX for a positive quotient and INT64_MIN for a negative one.
+
+     SaturatingMulShr64(INT64_MIN, INT64_MIN, 63) == INT64_MAX
+     SaturatingMulShr64(INT64_MIN, INT64_MAX, 0) == INT64_MIN */
 WIDE_ARITH_API std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
                                                Rounding rounding = Rounding::kTowardZero) noexcept;
 
@@ -157,18 +189,18 @@ WIDE_ARITH_API std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, s
 extern "C" {
 #endif /* __cplusplus */
 
-/* The C interface: the routines above under C names, with the same results; it never lets an
-   exception out.
+/* The C interface: each function returns what its C++ routine returns, and none lets an exception
+   out.
 
      C function                          C++ routine
      wide_arith_prodquo                  Prodquo(a, b, c)
      wide_arith_prodquo_rounded          Prodquo(a, b, c, rounding)
-     wide_arith_checked_prodquo          CheckedProdquo
+     wide_arith_checked_prodquo          CheckedProdquo, the overflow as a status
      wide_arith_saturating_prodquo       SaturatingProdquo
-     wide_arith_prodquo_with_remainder   ProdquoWithRemainder, with the overflow as a status
+     wide_arith_prodquo_with_remainder   ProdquoWithRemainder, the overflow as a status
      wide_arith_mulshr64                 MulShr64(a, b, n)
      wide_arith_mulshr64_rounded         MulShr64(a, b, n, rounding)
-     wide_arith_checked_mulshr64         CheckedMulShr64
+     wide_arith_checked_mulshr64         CheckedMulShr64, the overflow as a status
      wide_arith_saturating_mulshr64      SaturatingMulShr64
 
    The rounding modes have the values of wide_arith::Rounding. Both enumerations are int-sized in
@@ -196,10 +228,15 @@ typedef enum wide_arith_status
   WIDE_ARITH_BAD_ROUNDING, /* r is not a wide_arith_rounding: the outputs are left alone */
   WIDE_ARITH_STATUS_INT_SIZED_ = 0x7FFFFFFF } wide_arith_status;
 
-/* These six return what their C++ routines return. A zero divisor passed to a prodquo form ends
-   the program, however the library was compiled: as a build without exceptions does (see
-   Prodquo). A rounding value outside the enumeration (any other int, 256 or -255 included) rounds
-   toward zero. */
+/* These six return a value and have no status. A zero divisor passed to a prodquo form ends the
+   program, however the library was compiled: as a build without exceptions does (see Prodquo). A
+   rounding value outside the enumeration (any other int, 256 or -255 included) rounds toward
+   zero.
+
+     wide_arith_prodquo_rounded(7, 1, 2, WIDE_ARITH_TIES_TO_EVEN) == 4
+     wide_arith_prodquo_rounded(7, 1, 2, (wide_arith_rounding)257) == 3
+     wide_arith_saturating_mulshr64(INT64_MIN, INT64_MIN, 63, WIDE_ARITH_TOWARD_ZERO) == INT64_MAX
+ */
 WIDE_ARITH_API int64_t wide_arith_prodquo(int64_t a, int64_t b, int64_t c);
 WIDE_ARITH_API int64_t wide_arith_mulshr64(int64_t a, int64_t b, uint8_t n);
 WIDE_ARITH_API int64_t wide_arith_prodquo_rounded(int64_t a, int64_t b, int64_t c,
@@ -216,7 +253,13 @@ WIDE_ARITH_API int64_t wide_arith_saturating_mulshr64(int64_t a, int64_t b, uint
    WIDE_ARITH_OVERFLOW, which says that the quotient wrapped, and are left alone on
    WIDE_ARITH_ZERO_DIVISOR and WIDE_ARITH_BAD_ROUNDING. Where c is 0 and r is not a mode as well,
    the status is WIDE_ARITH_ZERO_DIVISOR. The pointers must not be null, and quotient and
-   remainder must point to two different objects. */
+   remainder must point to two different objects.
+
+     wide_arith_checked_prodquo(&r, 7, 1, 0, WIDE_ARITH_TOWARD_ZERO) == WIDE_ARITH_ZERO_DIVISOR
+     wide_arith_checked_prodquo(&r, 7, 1, 0, (wide_arith_rounding)9) == WIDE_ARITH_ZERO_DIVISOR
+     wide_arith_checked_mulshr64(&r, 7, 1, 1, (wide_arith_rounding)9) == WIDE_ARITH_BAD_ROUNDING
+     wide_arith_prodquo_with_remainder(&q, &r, -7, 1, 2, WIDE_ARITH_TOWARD_NEGATIVE) ==
+   WIDE_ARITH_OK q == -4 r == 1 */
 WIDE_ARITH_API wide_arith_status wide_arith_checked_prodquo(
     int64_t* result, int64_t a, int64_t b, int64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
 WIDE_ARITH_API wide_arith_status wide_arith_checked_mulshr64(
@@ -225,7 +268,7 @@ WIDE_ARITH_API wide_arith_status
 wide_arith_prodquo_with_remainder(int64_t* quotient, int64_t* remainder, int64_t a, int64_t b,
                                   int64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
 
-/* The library's version at run time, e.g. "1.3.0"; WIDE_ARITH_VERSION is the header's. */
+/* The library's version at run time, such as "1.3.0"; WIDE_ARITH_VERSION is the header's. */
 WIDE_ARITH_API const char* wide_arith_version(void);
 
 #ifdef __cplusplus
@@ -239,6 +282,9 @@ static_assert(
         static_cast<int>(wide_arith::Rounding::kTiesToEven) == WIDE_ARITH_TIES_TO_EVEN &&
         static_cast<int>(wide_arith::Rounding::kTiesToAway) == WIDE_ARITH_TIES_TO_AWAY,
     "wide_arith::Rounding and wide_arith_rounding name the same modes by the same values");
+static_assert(sizeof(wide_arith_rounding) == sizeof(int) &&
+                  sizeof(wide_arith_status) == sizeof(int),
+              "the C enumerations are int-sized in C++ as in C");
 #endif
 
 #endif /* WIDE_ARITH_WIDE_ARITH_H_ */
