@@ -1,22 +1,15 @@
 # SPDX-License-Identifier: MIT
 # wide_compare end to end. Run as:
-#   cmake -DPROGRAM=<path> [-DEMULATOR=<words joined by |>] [-DLINE_END=CRLF]
-#         [-DCLOSED_STDOUT=OFF] [-DHOSTED=0] -DWORK=<folder> -P <this file>
+#   cmake -DPROGRAM=<path> -DEXPECTED=<driver/wide_compare.out> [-DEMULATOR=<words joined by |>]
+#         [-DLINE_END=CRLF] [-DCLOSED_STDOUT=OFF] [-DHOSTED=0] -DWORK=<folder> -P <this file>
 # Standard output is compared byte for byte, read back from a file: execute_process would turn
 # "\r\n" into "\n" and hide which line end the program wrote. LINE_END=CRLF is for targets whose
 # text streams end a line with "\r\n" (Windows). HOSTED=0 is for a bare-metal board, which has no
 # command line, environment or file descriptors to vary: only the plain run is checked there.
-set(lines "Plain result: \t\t00000000 00000001" "Prodquo result: \t38E38E38 E38E38E2"
-  "MulShr64 result: \t38E38E38 E38E38E2")
+file(READ "${EXPECTED}" expected)
 if(LINE_END STREQUAL "CRLF")
-  set(eol "\r\n")
-else()
-  set(eol "\n")
+  string(REPLACE "\n" "\r\n" expected "${expected}")
 endif()
-set(expected "")
-foreach(line IN LISTS lines)
-  string(APPEND expected "${line}${eol}")
-endforeach()
 string(HEX "${expected}" expected_hex)
 
 string(REPLACE "|" ";" emulator "${EMULATOR}")

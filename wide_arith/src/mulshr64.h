@@ -94,8 +94,7 @@ constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t low = kShift(p, n);
   if constexpr (kForRounding) {
     // The high half's bits above n, masked off for n >= 64: a branch on n < 64 there would follow
-    // the count, which a caller's counts need not let it predict (2.3x the time of MulShr64 on
-    // random counts).
+    // the count, which a caller's counts need not let it predict, and must stay a mask.
     const std::uint64_t high = Join64(p.w3, p.w2);
     const std::uint64_t below_64 = static_cast<std::uint64_t>(n >> 6) - 1;  // n < 128
     const bool above = ((high >> (n % 64)) & below_64) != 0;

@@ -56,7 +56,7 @@ constexpr DividedProduct ShortDivision(const Wide128& p, std::uint32_t d) {
 
 // The 32 steps of a word written out, and inlined into the word, whose state then stays in
 // registers: compilers may turn a loop of selects into a branch a step, and no branch may depend
-// on the operands (clang did, in a loop of the trial form's steps: 296 ns a call against 100).
+// on the operands (clang does, in a loop of the trial form's steps).
 template <typename Step, int... kSteps>
 WIDE_ARITH_INLINE constexpr void UnrollSteps(Step& step,
                                              std::integer_sequence<int, kSteps...> /*steps*/) {
@@ -87,8 +87,8 @@ WIDE_ARITH_INLINE constexpr void LoopSteps(Step& step) {
 // T >= d, a compare with the fixed d, and the next trial value is 2T + bit' or 2(T - d) + bit'
 // (mod 2^64: its true value is below 2d <= 2^64), both formed from T beside the compare, so each
 // step waits only for a compare and a select. bits holds the dividend bits still to come, from
-// the top; the quotient bits collect in q. On 64-bit registers it takes about half the time of the
-// non-restoring steps below (docs/performance.md). The kept candidate is an or, the taken one an
+// the top; the quotient bits collect in q. On 64-bit registers it is the fastest form
+// (docs/performance.md). The kept candidate is an or, the taken one an
 // add, so that neither compiler folds the two into one add of a selected addend, which puts the
 // add after the select.
 WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsFor64(std::uint64_t& t, std::uint32_t bits,
@@ -158,8 +158,8 @@ WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsFor32(std::uint32_t& rh, std:
     lo = sl;
     q = (q << 1) | (hi >> 31);
   };
-  // 4 steps a turn: g++ -m32 runs a plain loop of 32 steps 10% slower, and all 32 written out
-  // 50% slower (the constants no longer fit in its registers).
+  // 4 steps a turn: g++ -m32 runs a plain loop of 32 steps slower, and all 32 written out slower
+  // still, since the constants no longer fit in its registers (docs/performance.md).
   LoopSteps<4>(step);
   rh = hi;
   rl = lo;
@@ -170,7 +170,7 @@ WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsFor32(std::uint32_t& rh, std:
 // which restores the previous step's subtraction (the d of R = r + d, doubled) at the same time.
 // 2r + bit - d + (2d if r < 0) is the step above. Subtracting d does not wait for r's sign, so
 // the chain from one step's r to the next is the sign, the mask on 2d, and an add with carry:
-// g++ on 32-bit x86 runs it in about two thirds of the other form's time (docs/performance.md).
+// g++ on 32-bit x86 runs it faster than the other form (docs/performance.md).
 // 2d is taken modulo 2^64, 0 for d = 2^63, where adding 2^64 leaves the 64-bit sum unchanged.
 //
 // The doubled remainder is formed word by word as x + x + the bit from below, an add or lea,
@@ -204,7 +204,7 @@ WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAddBack(std::uint32_t& rh, st
     hi = sh + bh + carry;
   };
   // 16 steps a turn, two turns a word, which g++ -m32 writes out: one copy of the 32 steps,
-  // looped over the words, is about 1.2 KB of code, and runs as fast as a copy for each word.
+  // looped over the words, is a third of the code of a copy for each word, and as fast.
   LoopSteps<16>(step);
   rh = hi;
   rl = lo;
@@ -273,9 +273,9 @@ constexpr bool ForEachLongDivision(Visit visit) {
 }
 
 // The long division is out of line and takes the product by value, in registers, so that the
-// shorter paths pay nothing for its registers (g++ x86-64, c = ±1: 87 instructions a call, and
-// 95 with the product passed by reference). The plain routine, which drops the remainder, has an
-// entry of its own that does not form it.
+// shorter paths pay nothing for its registers (passed by reference, the product costs the paths
+// without a long division instructions of their own). The plain routine, which drops the remainder,
+// has an entry of its own that does not form it.
 template <LongDivision kForm>
 WIDE_ARITH_OUT_OF_LINE constexpr std::uint64_t DivideLong(Wide128 p, std::uint64_t d) {
   // cppcheck-suppress constStatement ; cppcheck 2.10 misreads the form passed as decltype(x)::value

@@ -76,8 +76,8 @@ template <Rounding kMode>
 using RoundingConstant = std::integral_constant<Rounding, kMode>;
 
 // body(mode), with the mode as a RoundingConstant: each mode gets its own copy of the routine
-// inlined into body, chosen by one jump (g++ x86-64, word divisor, ties to away: 14 instructions a
-// call above the plain routine, against 34 with the mode read at run time). A value outside the
+// inlined into body, chosen by one jump, which costs fewer instructions a call than reading the
+// mode at run time in every step that needs it (docs/performance.md). A value outside the
 // enumeration takes toward zero's, after the assert. Where the build keeps one copy (forms.h), the
 // mode stays a run-time value, and the routine is there once.
 template <typename Body>

@@ -151,8 +151,8 @@ constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join
 // routines' reductions keep only the low 64 bits of the quotient, the only bits that their result
 // keeps; the rounding forms' keep what rounding and the overflow test need as well (rounding.h).
 //
-// Inlined into each routine, so that the operands stay in registers (clang on 32-bit x86 would
-// otherwise pass them on to it on the stack: 144 instructions a call with c = ±1, 125 inlined).
+// Inlined into each routine, so that the operands stay in registers: clang on 32-bit x86 would
+// otherwise pass them on to it on the stack.
 template <typename Reduction, typename Finish>
 WIDE_ARITH_INLINE constexpr auto ReduceProduct(std::uint64_t u, std::uint64_t v, Reduction reduce,
                                                Finish finish) {
