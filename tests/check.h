@@ -76,20 +76,49 @@ inline void Describe(const Mismatch& m, char* line, std::size_t size) {
   }
 }
 
+// Compares got with want for routine(a, b, c_or_n) and reports a difference; found counts them.
+template <typename Report>
+struct Comparer {
+  std::int64_t a;
+  std::int64_t b;
+  const char* rounding;
+  Report& report;
+  int found = 0;
+
+  void operator()(const char* routine, std::int64_t c_or_n, std::int64_t got, std::int64_t want,
+                  const char* division = nullptr) {
+    if (got != want) {
+      report(Mismatch{routine, a, b, c_or_n, got, want, false, rounding, division});
+      ++found;
+    }
+  }
+
+  // Where exceptions are on, call() must throw std::domain_error for the zero divisor c.
+  template <typename Call>
+  void Throws(const char* routine, std::int64_t c, Call call) {
+#if defined(__cpp_exceptions)
+    try {
+      call();
+      report(Mismatch{routine, a, b, c, 0, 0, true, rounding});
+      ++found;
+    } catch (const std::domain_error&) {
+      // the contract: a zero divisor throws
+    }
+#else
+    (void)routine;
+    (void)c;
+    (void)call;
+#endif
+  }
+};
+
 // Calls report(const Mismatch&) for each result that differs from the oracle, and returns how many
 // did. A zero divisor must throw where exceptions are on; built without them it ends the program,
 // which only a death test can see, so it is skipped.
 template <typename Report>
 int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n, Report&& report) {
   namespace internal = wide_arith::internal;
-  int found = 0;
-  const auto compare = [&](const char* routine, std::int64_t c_or_n, std::int64_t got,
-                           std::int64_t want, const char* division = nullptr) {
-    if (got != want) {
-      report(Mismatch{routine, a, b, c_or_n, got, want, false, nullptr, division});
-      ++found;
-    }
-  };
+  Comparer<Report> compare{a, b, nullptr, report};
   if (c != 0) {
     const std::int64_t want = oracle::Prodquo(a, b, c);
     compare("Prodquo", c, wide_arith::Prodquo(a, b, c), want);
@@ -98,15 +127,7 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
       return true;
     });
   } else {
-#if defined(__cpp_exceptions)
-    try {
-      (void)wide_arith::Prodquo(a, b, c);
-      report(Mismatch{"Prodquo", a, b, c, 0, 0, true});
-      ++found;
-    } catch (const std::domain_error&) {
-      // the contract: a zero divisor throws
-    }
-#endif
+    compare.Throws("Prodquo", c, [&] { (void)wide_arith::Prodquo(a, b, c); });
   }
   const std::int64_t want = oracle::MulShr64(a, b, n);
   compare("MulShr64", n, wide_arith::MulShr64(a, b, n), want);
@@ -114,7 +135,7 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
           internal::MulShr64In<internal::ShiftRightFor64>(a, b, n), want);
   compare("MulShr64, shift for 32-bit registers,", n,
           internal::MulShr64In<internal::ShiftRightFor32>(a, b, n), want);
-  return found;
+  return compare.found;
 }
 
 // Every rounding form of both routines in one mode, and each form of each step through the
@@ -125,15 +146,7 @@ template <typename Report>
 int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
               wide_arith::Rounding mode, Report&& report) {
   namespace internal = wide_arith::internal;
-  const char* const name = RoundingName(mode);
-  int found = 0;
-  const auto compare = [&](const char* routine, std::int64_t c_or_n, std::int64_t got,
-                           std::int64_t want, const char* division = nullptr) {
-    if (got != want) {
-      report(Mismatch{routine, a, b, c_or_n, got, want, false, name, division});
-      ++found;
-    }
-  };
+  Comparer<Report> compare{a, b, RoundingName(mode), report};
   if (c != 0) {
     const oracle::Exact e = oracle::ProdquoExact(a, b, c, mode);
     const std::int64_t wrapped = oracle::Wrapped(e);
@@ -156,22 +169,14 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
       return true;
     });
   } else {
-#if defined(__cpp_exceptions)
-    const auto throws = [&](const char* routine, auto call) {
-      try {
-        call();
-        report(Mismatch{routine, a, b, c, 0, 0, true, name});
-        ++found;
-      } catch (const std::domain_error&) {
-        // the contract: a zero divisor throws
-      }
-    };
     std::int64_t unused = 0;
-    throws("Prodquo", [&] { (void)wide_arith::Prodquo(a, b, c, mode); });
-    throws("CheckedProdquo", [&] { (void)wide_arith::CheckedProdquo(&unused, a, b, c, mode); });
-    throws("SaturatingProdquo", [&] { (void)wide_arith::SaturatingProdquo(a, b, c, mode); });
-    throws("ProdquoWithRemainder", [&] { (void)wide_arith::ProdquoWithRemainder(a, b, c, mode); });
-#endif
+    compare.Throws("Prodquo", c, [&] { (void)wide_arith::Prodquo(a, b, c, mode); });
+    compare.Throws("CheckedProdquo", c,
+                   [&] { (void)wide_arith::CheckedProdquo(&unused, a, b, c, mode); });
+    compare.Throws("SaturatingProdquo", c,
+                   [&] { (void)wide_arith::SaturatingProdquo(a, b, c, mode); });
+    compare.Throws("ProdquoWithRemainder", c,
+                   [&] { (void)wide_arith::ProdquoWithRemainder(a, b, c, mode); });
   }
   const oracle::Exact e = oracle::MulShr64Exact(a, b, n, mode);
   const std::int64_t wrapped = oracle::Wrapped(e);
@@ -189,7 +194,7 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   compare("MulShr64's overflow, shift for 64-bit registers,", n, for64.overflow ? 1 : 0, overflows);
   compare("MulShr64, shift for 32-bit registers,", n, for32.value, wrapped);
   compare("MulShr64's overflow, shift for 32-bit registers,", n, for32.overflow ? 1 : 0, overflows);
-  return found;
+  return compare.found;
 }
 
 }  // namespace check

@@ -9,6 +9,7 @@
 
 #include "check.h"
 #include "oracle.h"
+#include "report.h"
 
 #ifndef WIDE_ARITH_DIFFERENTIAL_CASES
 #define WIDE_ARITH_DIFFERENTIAL_CASES 1000000
@@ -23,11 +24,7 @@ TEST(Differential, BothRoutinesMatchTheOracle) {
   char banner[300];
   differential::Banner(banner, sizeof banner, kCases);
   std::cout << banner << std::endl;
-  (void)differential::Run(kCases, kMaxReported, [](long i, const check::Mismatch& m) {
-    char line[200];
-    check::Describe(m, line, sizeof line);
-    ADD_FAILURE() << "case " << i << ": " << line;
-  });
+  (void)differential::Run(kCases, kMaxReported, report::CaseFailure);
 }
 
 // The reference that a target without a 128-bit type trusts (a microcontroller), against the one

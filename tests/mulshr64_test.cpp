@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "check.h"
+#include "report.h"
 #include "tables.h"
 #include "wide_arith/wide_arith.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 using wide_arith::MulShr64;
 
-TEST(MulShr64, EdgeCountsWithFactorsSwapped) {
-  (void)tables::CheckMulShr64([](const check::Mismatch& m) {
-    char line[200];
-    check::Describe(m, line, sizeof line);
-    ADD_FAILURE() << line;
-  });
-}
+TEST(MulShr64, EdgeCountsWithFactorsSwapped) { (void)tables::CheckMulShr64(report::Failure); }
 
 }  // namespace

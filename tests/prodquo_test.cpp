@@ -11,6 +11,7 @@
 #endif
 
 #include "check.h"
+#include "report.h"
 #include "tables.h"
 #include "wide_arith/wide_arith.h"
 
@@ -18,13 +19,7 @@ namespace {
 
 using wide_arith::Prodquo;
 
-TEST(Prodquo, EdgeCasesWithFactorsSwapped) {
-  (void)tables::CheckProdquo([](const check::Mismatch& m) {
-    char line[200];
-    check::Describe(m, line, sizeof line);
-    ADD_FAILURE() << line;
-  });
-}
+TEST(Prodquo, EdgeCasesWithFactorsSwapped) { (void)tables::CheckProdquo(report::Failure); }
 
 #if defined(__cpp_exceptions) || GTEST_HAS_DEATH_TEST
 // Caught before the product and before the zero-factor shortcut: no result for any a and b.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "check.h"
+#include "report.h"
 #include "tables.h"
 #include "wide_arith/wide_arith.h"
 
@@ -15,11 +16,7 @@ namespace {
 using wide_arith::Rounding;
 
 TEST(Rounding, EdgeRowsInEveryModeWithFactorsSwapped) {
-  (void)tables::CheckRounding([](const check::Mismatch& m) {
-    char line[200];
-    check::Describe(m, line, sizeof line);
-    ADD_FAILURE() << line;
-  });
+  (void)tables::CheckRounding(report::Failure);
 }
 
 // Quotients at the edges of int64_t, where rounding decides whether the result fits.

@@ -5,8 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace wide_arith::internal {
+
+namespace {
+// What a zero divisor reports: written as this line, thrown without its line end.
+[[maybe_unused]] constexpr char kZeroDivisorLine[] = "wide_arith::Prodquo: zero divisor\n";
+}  // namespace
 
 // By default the program says why on standard error first; built with
 // WIDE_ARITH_ZERO_DIVISOR_ABORT it calls std::abort() alone, and with WIDE_ARITH_ZERO_DIVISOR_TRAP
@@ -18,14 +24,14 @@ void EndForZeroDivisor() noexcept {
 #elif defined(WIDE_ARITH_ZERO_DIVISOR_ABORT) || defined(WIDE_ARITH_ZERO_DIVISOR_TRAP)
   std::abort();
 #else
-  (void)std::fputs("wide_arith::Prodquo: zero divisor\n", stderr);
+  (void)std::fputs(kZeroDivisorLine, stderr);
   std::abort();
 #endif
 }
 
 void ReportZeroDivisor() {
 #if defined(__cpp_exceptions) || defined(_CPPUNWIND)
-  throw std::domain_error("wide_arith::Prodquo: zero divisor");
+  throw std::domain_error(std::string(kZeroDivisorLine, sizeof kZeroDivisorLine - 2));
 #else
   EndForZeroDivisor();
 #endif

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The smallest firmware that calls every routine of the family, plain and rounding, checked,
-// saturating and remainder forms, for what the whole family costs in flash. It stops in a loop.
+// saturating and remainder forms, for what the whole family costs in flash (start.cpp starts it).
 #include <wide_arith/wide_arith.h>
 
 #include <cstdint>
@@ -13,23 +13,7 @@ volatile std::int64_t results[10];
 
 }  // namespace
 
-extern "C" {
-
-extern std::uint32_t board_data_load[];
-extern std::uint32_t board_data_start[];
-extern std::uint32_t board_data_end[];
-extern std::uint32_t board_bss_start[];
-extern std::uint32_t board_bss_end[];
-extern std::uint32_t board_stack_top[];
-
-[[noreturn]] void Reset_Handler() {
-  const std::uint32_t* from = board_data_load;
-  for (std::uint32_t* to = board_data_start; to < board_data_end; ++to, ++from) {
-    *to = *from;
-  }
-  for (std::uint32_t* to = board_bss_start; to < board_bss_end; ++to) {
-    *to = 0;
-  }
+extern "C" void Firmware() {
   const std::int64_t a = operands[0];
   const std::int64_t b = operands[1];
   const std::int64_t c = operands[2];
@@ -46,13 +30,4 @@ extern std::uint32_t board_stack_top[];
   const wide_arith::QuotientRemainder qr = wide_arith::ProdquoWithRemainder(a, b, c, rounding);
   results[8] = qr.quotient;
   results[9] = qr.remainder;
-  for (;;) {
-  }
 }
-
-using Handler = void (*)();
-[[gnu::section(".vectors"), gnu::used]] const Handler kVectors[2] = {
-    reinterpret_cast<Handler>(board_stack_top),  // NOLINT: the table's first word is an address
-    Reset_Handler};
-
-}  // extern "C"
