@@ -3,9 +3,9 @@
 """What CI takes from CMakePresets.json, where each target is one configure preset whose
 "vendor": {"wide_arith": {...}} says what CI does with it:
 
-    "ci": the stage's title (a preset without one is not a stage of its own)
-    "run": how the stage runs it: "workflow" (the default: configure, build, test),
-           "firmware" (.ci/firmware on the board) or "windows" (the workflow, then .ci/windows)
+    "ci": how its stage runs it: "workflow" (configure, build, test), "firmware" (.ci/firmware on
+          the board) or "windows" (the workflow, then .ci/windows); a preset without it is not
+          a stage of its own. The stage's title is the preset's displayName.
     "packages": the Debian packages it needs beyond those of the presets it inherits from
 
     .ci/presets.py stages                one line a stage, in the file's order: PRESET RUN TITLE (tabs)
@@ -35,7 +35,7 @@ def main(argv):
     if argv == ["stages"]:
         for name in presets:
             if "ci" in ours(name):
-                print(f"{name}\t{ours(name).get('run', 'workflow')}\t{ours(name)['ci']}")
+                print(f"{name}\t{ours(name)['ci']}\t{presets[name]['displayName']}")
     elif argv[:1] == ["packages"] and all(name in presets for name in argv[1:]):
         names = argv[1:] or presets
         print("\n".join(dict.fromkeys(p for name in names for p in packages(name))))

@@ -32,7 +32,7 @@ ROOT = os.path.dirname(HERE)
 FORMS = ["for64", "for32", "add_back"]
 STEPS = 96
 
-# name, compiler and flags, nm, qemu, the form the library runs there (register_width.h), and
+# name, compiler and flags, nm, qemu, the form the library runs there (forms.h), and
 # whether the rule follows these counts there
 M_PROFILE = ["-nostartfiles", "--specs=nosys.specs", "-fno-exceptions"]
 TARGETS = [

@@ -27,7 +27,7 @@ constexpr std::int64_t kFactors[] = {0, 1, -1, INT64_MIN, INT64_MAX};
 #endif
 
 #if defined(__cpp_exceptions)
-// The text is part of the contract: the header and the README give it.
+// The text is part of the contract: the header gives it.
 TEST(Prodquo, ZeroDivisorThrowsTheDocumentedError) {
   for (const std::int64_t a : kFactors) {
     for (const std::int64_t b : kFactors) {
