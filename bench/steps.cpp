@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Two calls of each form of the long division, for bench/steps.py to count the instructions each
 // executes under qemu: two fixed 128-bit products, each divided by a 63-bit divisor. A form whose
-// code has no branch on the operands executes the same count for both.
+// code has no branch on the operands executes the same count for both. Then a ratio's call,
+// rounded to nearest, on two values of a with one ratio, and Prodquo on two operand sets: one with
+// a divisor of one word, one with a divisor that takes the long division.
 #include <cstdint>
 
 #include "prodquo.h"
@@ -22,9 +24,21 @@ extern "C" {
                                                                      std::uint64_t d) {
   return internal::LongDivisionAddBack(p, d);
 }
+[[gnu::noinline]] std::int64_t wide_arith_steps_ratio(
+    std::int64_t a, const wide_arith::ratio_internal::Record<64>& ratio) {
+  return wide_arith::ratio_internal::Apply(ratio, a, wide_arith::Rounding::kTiesToEven).value;
+}
+[[gnu::noinline]] std::int64_t wide_arith_steps_prodquo(std::int64_t a, std::int64_t b,
+                                                        std::int64_t c) {
+  return internal::ProdquoRoundedIn<internal::kLongDivision>(
+             a, b, c, internal::RoundingConstant<wide_arith::Rounding::kTiesToEven>{})
+      .value;
+}
 }
 
 volatile std::uint64_t sink;
+volatile std::int64_t operands[2][3] = {{-0x123456789ABCD, 1000000000, 90000},
+                                        {0x5555555555555555, 0x7FFFFFFFFFFF, -0x1F0000001}};
 
 int main() {
   // The program's product 0x5555555555555556 · 0x5555555555555555, and (2^63 - 1)^2, whose
@@ -39,6 +53,13 @@ int main() {
       sink = q.quotient ^ q.remainder;
     }
   }
+  const auto ratio = wide_arith::ratio_internal::Make<64>(operands[0][1], operands[0][2]);
+  sink = static_cast<std::uint64_t>(wide_arith_steps_ratio(operands[0][0], ratio));
+  sink = static_cast<std::uint64_t>(wide_arith_steps_ratio(operands[1][0], ratio));
+  sink = static_cast<std::uint64_t>(
+      wide_arith_steps_prodquo(operands[0][0], operands[0][1], operands[0][2]));
+  sink = static_cast<std::uint64_t>(
+      wide_arith_steps_prodquo(operands[1][0], operands[1][1], operands[1][2]));
   return 0;
 }
 

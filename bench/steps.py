@@ -65,15 +65,22 @@ def config_header(folder):
 
 
 def symbols(nm, program):
-    """The [start, end) address of each form and of main, from the symbol table."""
+    """The [start, end) address of each form and of main, from the symbol table, and those of
+    the run-time library's division routines."""
     out = subprocess.run([nm, "-S", program], check=True, capture_output=True, text=True).stdout
-    found = {}
+    found, divisions = {}, []
     for line in out.splitlines():
         fields = line.split()
-        if len(fields) == 4 and (fields[3] == "main" or fields[3].startswith("wide_arith_steps_")):
-            start = int(fields[0], 16) & ~1  # the Thumb bit
+        if len(fields) != 4:
+            continue
+        start = int(fields[0], 16) & ~1  # the Thumb bit
+        if fields[3] == "main" or fields[3].startswith("wide_arith_steps_"):
             found[fields[3].replace("wide_arith_steps_", "")] = (start, start + int(fields[1], 16))
-    return found
+        elif re.match(r"__(aeabi_.*div|u?div|u?mod)", fields[3]):
+            divisions.append((start, start + int(fields[1], 16)))
+        elif fields[3] == "__aeabi_lmul":
+            found["lmul"] = (start, start + int(fields[1], 16))
+    return found, divisions
 
 
 def paths(trace, ranges):
@@ -100,6 +107,7 @@ def paths(trace, ranges):
 def main():
     check = sys.argv[1:] == ["--check"]
     rows = []
+    ratio_rows = []
     wrong = []
     with tempfile.TemporaryDirectory() as folder:
         config_header(folder)
@@ -118,8 +126,24 @@ def main():
             trace = os.path.join(folder, "trace")
             subprocess.run([qemu, "-singlestep", "-d", "exec,nochain", "-D", trace, program],
                            capture_output=True)
-            ranges = symbols(nm, program)
+            ranges, divisions = symbols(nm, program)
             calls = paths(trace, ranges)
+            ratio = calls.pop("ratio")
+            prodquo = calls.pop("prodquo")
+            # A target without a widening multiply (Cortex-M0) calls the run-time library's
+            # 64-bit product, which skips one add where no carry comes out of its middle sum:
+            # that core has no branch predictor for a caller's data to defeat, so the ratio's
+            # path is compared outside it.
+            lmul = ranges.pop("lmul", (0, 0))
+            calls.pop("lmul", None)
+            outside = [[pc for pc in path if not lmul[0] <= pc < lmul[1]] for path in ratio]
+            ratio_rows.append((name, len(ratio[0]), ranges["ratio"][1] - ranges["ratio"][0],
+                               [len(p) for p in prodquo],
+                               ranges["prodquo"][1] - ranges["prodquo"][0]))
+            if any(path != outside[0] for path in outside):
+                wrong.append(f"{name}: a ratio's call branches on the operands")
+            if any(s <= pc < e for path in ratio for pc in path for s, e in divisions):
+                wrong.append(f"{name}: a ratio's call reaches a division routine")
             n = {f: len(c[0]) for f, c in calls.items()}
             branches = {f for f, c in calls.items() if any(path != c[0] for path in c)}
             rows.append((name, n, branches, {f: e - s for f, (s, e) in ranges.items()}))
@@ -135,6 +159,10 @@ def main():
         cells = [f"{n[f]} a call, {n[f] / STEPS:.1f} a step, {size[f]} bytes" +
                  (" (branches on the operands)" if f in branches else "") for f in FORMS]
         print(f"| {name} | {' | '.join(cells)} |")
+    print("\n| target | a ratio's call | its code | Prodquo, one-word divisor, long division | its code |")
+    print("|---|---|---|---|---|")
+    for name, n, size, prodquo, prodquo_size in ratio_rows:
+        print(f"| {name} | {n} | {size} bytes | {prodquo[0]}, {prodquo[1]} | {prodquo_size} bytes |")
     for line in wrong:
         print(f"{'FAIL' if check else 'note'}: {line}")
     return 1 if check and wrong else 0

@@ -36,6 +36,7 @@ static void check_set(const c_reference_set* s) {
   c_reference_want want;
   int64_t q = 0;
   int64_t rem = 0;
+  wide_arith_ratio ratio;
   if (s->c != 0) {
     c_reference_prodquo(s, &want);
     if (r == WIDE_ARITH_TOWARD_ZERO) {
@@ -54,6 +55,25 @@ static void check_set(const c_reference_set* s) {
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's quotient", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's remainder", s, rem, want.remainder);
+    /* the same through a ratio made of b and c */
+    EXPECT_EQ("wide_arith_ratio_init", s, wide_arith_ratio_init(&ratio, s->b, s->c), WIDE_ARITH_OK);
+    if (r == WIDE_ARITH_TOWARD_ZERO) {
+      EXPECT_EQ("wide_arith_ratio_prodquo", s, wide_arith_ratio_prodquo(&ratio, s->a),
+                want.wrapped);
+    }
+    EXPECT_EQ("wide_arith_ratio_prodquo_rounded", s,
+              wide_arith_ratio_prodquo_rounded(&ratio, s->a, r), want.wrapped);
+    EXPECT_EQ("wide_arith_ratio_saturating_prodquo", s,
+              wide_arith_ratio_saturating_prodquo(&ratio, s->a, r), want.saturated);
+    EXPECT_EQ("wide_arith_ratio_checked_prodquo's status", s,
+              wide_arith_ratio_checked_prodquo(&q, &ratio, s->a, r),
+              want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_ratio_checked_prodquo", s, q, want.wrapped);
+    EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's status", s,
+              wide_arith_ratio_prodquo_with_remainder(&q, &rem, &ratio, s->a, r),
+              want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's quotient", s, q, want.wrapped);
+    EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's remainder", s, rem, want.remainder);
   } else {
     /* the status forms refuse, and leave their outputs alone */
     q = 0x5A5A;
@@ -64,6 +84,12 @@ static void check_set(const c_reference_set* s) {
               wide_arith_prodquo_with_remainder(&q, &rem, s->a, s->b, 0, r),
               WIDE_ARITH_ZERO_DIVISOR);
     EXPECT_EQ("untouched outputs", s, q + rem, (int64_t)2 * 0x5A5A);
+    /* a ratio with c = 0 is refused, and left alone */
+    memset(&ratio, 0x5A, sizeof ratio);
+    EXPECT_EQ("wide_arith_ratio_init's status", s, wide_arith_ratio_init(&ratio, s->b, 0),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched ratio", s, (int64_t)ratio.wide_arith_private_[0],
+              (int64_t)0x5A5A5A5A5A5A5A5AULL);
   }
   c_reference_mulshr64(s, &want);
   if (r == WIDE_ARITH_TOWARD_ZERO) {
@@ -87,6 +113,7 @@ static void check_bad_rounding(void) {
   static const int kBad[] = {-1,  6,    7,    1000, 256,     257,    260,
                              261, -256, -255, -252, INT_MIN, INT_MAX};
   size_t i;
+  wide_arith_ratio ratio;
   for (i = 0; i < sizeof kBad / sizeof kBad[0]; ++i) {
     const wide_arith_rounding r = (wide_arith_rounding)kBad[i];
     const c_reference_set s = {-7, 1, 2, 1, kBad[i]};
@@ -109,6 +136,17 @@ static void check_bad_rounding(void) {
     EXPECT_EQ("wide_arith_prodquo_with_remainder's status, c = 0", &s,
               wide_arith_prodquo_with_remainder(&q, &rem, -7, 1, 0, r), WIDE_ARITH_ZERO_DIVISOR);
     EXPECT_EQ("untouched outputs, c = 0", &s, q + rem, (int64_t)2 * 0x5A5A);
+    EXPECT_EQ("wide_arith_ratio_init", &s, wide_arith_ratio_init(&ratio, 1, 2), WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_ratio_checked_prodquo's status", &s,
+              wide_arith_ratio_checked_prodquo(&q, &ratio, -7, r), WIDE_ARITH_BAD_ROUNDING);
+    EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's status", &s,
+              wide_arith_ratio_prodquo_with_remainder(&q, &rem, &ratio, -7, r),
+              WIDE_ARITH_BAD_ROUNDING);
+    EXPECT_EQ("untouched outputs, ratio", &s, q + rem, (int64_t)2 * 0x5A5A);
+    EXPECT_EQ("wide_arith_ratio_prodquo_rounded", &s,
+              wide_arith_ratio_prodquo_rounded(&ratio, -7, r), -3);
+    EXPECT_EQ("wide_arith_ratio_saturating_prodquo", &s,
+              wide_arith_ratio_saturating_prodquo(&ratio, -7, r), -3);
   }
 }
 

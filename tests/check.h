@@ -161,6 +161,21 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
     const wide_arith::QuotientRemainder qr = wide_arith::ProdquoWithRemainder(a, b, c, mode);
     compare("ProdquoWithRemainder's quotient", c, qr.quotient, wrapped);
     compare("ProdquoWithRemainder's remainder", c, qr.remainder, e.remainder);
+    // The same through a ratio made of b and c, which must give what (a, b, c) gives.
+    const wide_arith::Ratio ratio(b, c);
+    compare("Prodquo, ratio", c, wide_arith::Prodquo(a, ratio, mode), wrapped);
+    std::int64_t ratio_checked = 0;
+    const bool ratio_overflow = wide_arith::CheckedProdquo(&ratio_checked, a, ratio, mode);
+    compare("CheckedProdquo, ratio", c, ratio_checked, wrapped);
+    compare("CheckedProdquo's overflow, ratio", c, ratio_overflow ? 1 : 0, overflows);
+    compare("SaturatingProdquo, ratio", c, wide_arith::SaturatingProdquo(a, ratio, mode),
+            oracle::Saturated(e));
+    const wide_arith::QuotientRemainder ratio_qr = wide_arith::ProdquoWithRemainder(a, ratio, mode);
+    compare("ProdquoWithRemainder's quotient, ratio", c, ratio_qr.quotient, wrapped);
+    compare("ProdquoWithRemainder's remainder, ratio", c, ratio_qr.remainder, e.remainder);
+    if (mode == wide_arith::Rounding::kTowardZero) {
+      compare("Prodquo(a, ratio)", c, wide_arith::Prodquo(a, ratio), wrapped);
+    }
     (void)internal::ForEachLongDivision([&](auto form, const char* division) {
       const auto got = internal::ProdquoWithRemainderIn<decltype(form)::value>(a, b, c, mode);
       compare("Prodquo", c, got.quotient.value, wrapped, division);
@@ -177,6 +192,7 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
                    [&] { (void)wide_arith::SaturatingProdquo(a, b, c, mode); });
     compare.Throws("ProdquoWithRemainder", c,
                    [&] { (void)wide_arith::ProdquoWithRemainder(a, b, c, mode); });
+    compare.Throws("Ratio", c, [&] { (void)wide_arith::Ratio(b, c); });
   }
   const oracle::Exact e = oracle::MulShr64Exact(a, b, n, mode);
   const std::int64_t wrapped = oracle::Wrapped(e);

@@ -13,9 +13,15 @@ TOWARD_ZERO, AWAY_FROM_ZERO, TOWARD_NEGATIVE, TOWARD_POSITIVE, TIES_TO_EVEN, TIE
 OK, OVERFLOW, ZERO_DIVISOR, BAD_ROUNDING = range(4)
 
 
+class Ratio(ctypes.Structure):
+    """wide_arith_ratio: its fields are the library's."""
+    _fields_ = [("private", ctypes.c_uint64 * 8)]
+
+
 def load(path):
     lib = ctypes.CDLL(path)
     i64, u8, rounding, out = ctypes.c_int64, ctypes.c_uint8, ctypes.c_int, ctypes.POINTER(ctypes.c_int64)
+    ratio = ctypes.POINTER(Ratio)
     signatures = {
         "wide_arith_prodquo": (i64, [i64, i64, i64]),
         "wide_arith_mulshr64": (i64, [i64, i64, u8]),
@@ -27,6 +33,12 @@ def load(path):
         "wide_arith_checked_mulshr64": (ctypes.c_int, [out, i64, i64, u8, rounding]),
         "wide_arith_prodquo_with_remainder": (ctypes.c_int, [out, out, i64, i64, i64, rounding]),
         "wide_arith_version": (ctypes.c_char_p, []),
+        "wide_arith_ratio_init": (ctypes.c_int, [ratio, i64, i64]),
+        "wide_arith_ratio_prodquo": (i64, [ratio, i64]),
+        "wide_arith_ratio_prodquo_rounded": (i64, [ratio, i64, rounding]),
+        "wide_arith_ratio_saturating_prodquo": (i64, [ratio, i64, rounding]),
+        "wide_arith_ratio_checked_prodquo": (ctypes.c_int, [out, ratio, i64, rounding]),
+        "wide_arith_ratio_prodquo_with_remainder": (ctypes.c_int, [out, out, ratio, i64, rounding]),
     }
     for name, (restype, argtypes) in signatures.items():
         f = getattr(lib, name)
@@ -70,6 +82,20 @@ def main():
     check("its quotient and remainder", (q.value, r.value), (-4, 1))
     check("prodquo_with_remainder, a zero divisor", lib.wide_arith_prodquo_with_remainder(
         ctypes.byref(q), ctypes.byref(r), -7, 1, 0, TOWARD_NEGATIVE), ZERO_DIVISOR)
+    ratio = Ratio()
+    check("ratio_init", lib.wide_arith_ratio_init(ctypes.byref(ratio), 1000000000, 90000), OK)
+    check("ratio_prodquo", lib.wide_arith_ratio_prodquo(ctypes.byref(ratio), 135000), 1500000000)
+    check("ratio_prodquo_rounded, toward positive", lib.wide_arith_ratio_prodquo_rounded(
+        ctypes.byref(ratio), 1, TOWARD_POSITIVE), 11112)
+    check("ratio_saturating_prodquo", lib.wide_arith_ratio_saturating_prodquo(
+        ctypes.byref(ratio), INT64_MAX, TOWARD_ZERO), INT64_MAX)
+    check("ratio_checked_prodquo, an overflow", lib.wide_arith_ratio_checked_prodquo(
+        ctypes.byref(q), ctypes.byref(ratio), INT64_MAX, TOWARD_ZERO), OVERFLOW)
+    check("ratio_prodquo_with_remainder", lib.wide_arith_ratio_prodquo_with_remainder(
+        ctypes.byref(q), ctypes.byref(r), ctypes.byref(ratio), 7, TOWARD_ZERO), OK)
+    check("its quotient and remainder", (q.value, r.value), (77777, 70000))
+    check("ratio_init, a zero divisor", lib.wide_arith_ratio_init(ctypes.byref(ratio), 7, 0),
+          ZERO_DIVISOR)
     version = lib.wide_arith_version().decode()
     print(f"ctypes: wide_arith {version} from {sys.argv[1]}: {len(checks)} checks passed, "
           "a zero divisor through the checked form included")

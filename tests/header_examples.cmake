@@ -56,8 +56,10 @@ void c_examples(long* passed, long* failed);
 void c_examples(long* passed, long* failed) {
   int64_t q = 0;
   int64_t r = 0;
+  wide_arith_ratio ratio;
 ${c_checks}  (void)q;
   (void)r;
+  (void)ratio;
 }
 ")
 add_executable(header_examples ${generated}/examples.cpp ${generated}/examples.c)

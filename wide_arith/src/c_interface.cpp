@@ -3,6 +3,7 @@
 // reach a C caller, so a zero divisor is caught here first, where the C++ routine would throw,
 // and becomes a status or the configured end of the program.
 #include <cstdint>
+#include <cstring>
 
 #include "prodquo.h"
 #include "wide_arith/wide_arith.h"
@@ -37,6 +38,13 @@ constexpr wide_arith_status Refused(std::int64_t c, wide_arith_rounding r) {
 
 constexpr wide_arith_status Status(bool overflow) {
   return overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK;
+}
+
+// The C++ ratio that a C one holds: wide_arith_ratio_init copied it there, byte for byte.
+wide_arith::Ratio RatioOf(const wide_arith_ratio* ratio) {
+  wide_arith::Ratio made(1, 1);
+  std::memcpy(&made.record, ratio, sizeof made.record);
+  return made;
 }
 
 }  // namespace
@@ -102,6 +110,51 @@ wide_arith_status wide_arith_prodquo_with_remainder(int64_t* quotient, int64_t* 
   *quotient = q.quotient.value;
   *remainder = q.remainder;
   return Status(q.quotient.overflow);
+}
+
+wide_arith_status wide_arith_ratio_init(wide_arith_ratio* ratio, int64_t b, int64_t c) {
+  if (c == 0) {
+    return WIDE_ARITH_ZERO_DIVISOR;
+  }
+  const wide_arith::Ratio made(b, c);
+  std::memcpy(ratio, &made.record, sizeof made.record);
+  return WIDE_ARITH_OK;
+}
+
+int64_t wide_arith_ratio_prodquo(const wide_arith_ratio* ratio, int64_t a) {
+  return wide_arith::Prodquo(a, RatioOf(ratio));
+}
+
+int64_t wide_arith_ratio_prodquo_rounded(const wide_arith_ratio* ratio, int64_t a,
+                                         wide_arith_rounding r) {
+  return wide_arith::Prodquo(a, RatioOf(ratio), ToRounding(r));
+}
+
+int64_t wide_arith_ratio_saturating_prodquo(const wide_arith_ratio* ratio, int64_t a,
+                                            wide_arith_rounding r) {
+  return wide_arith::SaturatingProdquo(a, RatioOf(ratio), ToRounding(r));
+}
+
+wide_arith_status wide_arith_ratio_checked_prodquo(int64_t* result, const wide_arith_ratio* ratio,
+                                                   int64_t a, wide_arith_rounding r) {
+  if (!IsRounding(r)) {
+    return WIDE_ARITH_BAD_ROUNDING;
+  }
+  return Status(wide_arith::CheckedProdquo(result, a, RatioOf(ratio), ToRounding(r)));
+}
+
+wide_arith_status wide_arith_ratio_prodquo_with_remainder(int64_t* quotient, int64_t* remainder,
+                                                          const wide_arith_ratio* ratio, int64_t a,
+                                                          wide_arith_rounding r) {
+  if (!IsRounding(r)) {
+    return WIDE_ARITH_BAD_ROUNDING;
+  }
+  const wide_arith::Ratio made = RatioOf(ratio);
+  const wide_arith::ratio_internal::Result q =
+      wide_arith::ratio_internal::Apply(made.record, a, ToRounding(r));
+  *quotient = q.value;
+  *remainder = q.remainder;
+  return Status(q.overflow);
 }
 
 const char* wide_arith_version(void) { return WIDE_ARITH_VERSION; }

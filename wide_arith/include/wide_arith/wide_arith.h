@@ -186,6 +186,66 @@ WIDE_ARITH_API std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, s
 
 }  // namespace wide_arith
 
+#include "wide_arith/ratio.h"
+
+namespace wide_arith {
+
+/* Ratio is b/c made once, so that each a·b/c after it multiplies and never divides: the reduced
+   ratio's integer part and a reciprocal of its divisor (ratio.h says how, and why the result is
+   exact). A ratio is a plain record, made at compile time where b and c are constants; its
+   members are the library's business. c must not be 0: in a constant expression that is a
+   compile error, and at run time it ends or throws as Prodquo does.
+
+   Each form below returns, for every a and every rounding, exactly what the same form returns
+   for (a, b, c):
+
+     Prodquo(135000, Ratio(1'000'000'000, 90000)) == 1'500'000'000
+     Prodquo(7, Ratio(1, 2), Rounding::kTiesToEven) == 4
+     ProdquoWithRemainder(7, Ratio(2, 4)).remainder == 2
+     SaturatingProdquo(INT64_MAX, Ratio(3, 2)) == INT64_MAX
+
+   The remainder is a·b - q·c for the caller's c, not for the reduced one: 7·2 - 3·4 = 2. */
+struct Ratio {
+  constexpr Ratio(std::int64_t b, std::int64_t c)
+      : record(c != 0 ? ratio_internal::Make<64>(b, c) : NoRatio()) {}
+
+  ratio_internal::Record<64> record;
+
+ private:
+  static ratio_internal::Record<64> NoRatio() {
+    (void)Prodquo(0, 0, 0);  // throws, or ends the program, as a zero divisor does
+    return {};
+  }
+};
+
+constexpr std::int64_t Prodquo(std::int64_t a, const Ratio& ratio) noexcept {
+  return ratio_internal::Apply(ratio.record, a, Rounding::kTowardZero).value;
+}
+
+constexpr std::int64_t Prodquo(std::int64_t a, const Ratio& ratio, Rounding rounding) noexcept {
+  return ratio_internal::Apply(ratio.record, a, rounding).value;
+}
+
+constexpr bool CheckedProdquo(std::int64_t* result, std::int64_t a, const Ratio& ratio,
+                              Rounding rounding = Rounding::kTowardZero) noexcept {
+  const ratio_internal::Result q = ratio_internal::Apply(ratio.record, a, rounding);
+  *result = q.value;
+  return q.overflow;
+}
+
+constexpr std::int64_t SaturatingProdquo(std::int64_t a, const Ratio& ratio,
+                                         Rounding rounding = Rounding::kTowardZero) noexcept {
+  return ratio_internal::Apply(ratio.record, a, rounding).saturated;
+}
+
+constexpr QuotientRemainder ProdquoWithRemainder(
+    std::int64_t a, const Ratio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
+  const ratio_internal::Result q = ratio_internal::Apply(ratio.record, a, rounding);
+  return QuotientRemainder{q.value, q.remainder};
+}
+
+}  // namespace wide_arith
+
 extern "C" {
 #endif /* __cplusplus */
 
@@ -268,6 +328,35 @@ WIDE_ARITH_API wide_arith_status
 wide_arith_prodquo_with_remainder(int64_t* quotient, int64_t* remainder, int64_t a, int64_t b,
                                   int64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
 
+/* A ratio b/c made once, for the ratio forms of wide_arith::Ratio: a C caller may keep one
+   anywhere, on the stack included, and reads none of its fields. wide_arith_ratio_init makes it,
+   or returns WIDE_ARITH_ZERO_DIVISOR for c == 0 and leaves it alone. The other five take a ratio
+   that it made, and give what the functions above give for (a, b, c), with their statuses and
+   their treatment of a bad rounding; none of them can meet a zero divisor.
+
+     wide_arith_ratio_init(&ratio, 1000000000, 90000) == WIDE_ARITH_OK
+     wide_arith_ratio_prodquo(&ratio, 135000) == 1500000000
+     wide_arith_ratio_prodquo_rounded(&ratio, 1, WIDE_ARITH_TOWARD_POSITIVE) == 11112
+     wide_arith_ratio_init(&ratio, 7, 0) == WIDE_ARITH_ZERO_DIVISOR */
+typedef struct wide_arith_ratio {
+  uint64_t wide_arith_private_[8];
+} wide_arith_ratio;
+
+WIDE_ARITH_API wide_arith_status wide_arith_ratio_init(wide_arith_ratio* ratio, int64_t b,
+                                                       int64_t c) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API int64_t wide_arith_ratio_prodquo(const wide_arith_ratio* ratio,
+                                                int64_t a) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API int64_t wide_arith_ratio_prodquo_rounded(const wide_arith_ratio* ratio, int64_t a,
+                                                        wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API int64_t wide_arith_ratio_saturating_prodquo(
+    const wide_arith_ratio* ratio, int64_t a, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status
+wide_arith_ratio_checked_prodquo(int64_t* result, const wide_arith_ratio* ratio, int64_t a,
+                                 wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status wide_arith_ratio_prodquo_with_remainder(
+    int64_t* quotient, int64_t* remainder, const wide_arith_ratio* ratio, int64_t a,
+    wide_arith_rounding r) WIDE_ARITH_NONNULL;
+
 /* The library's version at run time, such as "1.3.0"; WIDE_ARITH_VERSION is the header's. */
 WIDE_ARITH_API const char* wide_arith_version(void);
 
@@ -285,6 +374,9 @@ static_assert(
 static_assert(sizeof(wide_arith_rounding) == sizeof(int) &&
                   sizeof(wide_arith_status) == sizeof(int),
               "the C enumerations are int-sized in C++ as in C");
+static_assert(sizeof(wide_arith_ratio) == sizeof(wide_arith::Ratio) &&
+                  alignof(wide_arith_ratio) >= alignof(wide_arith::Ratio),
+              "a C ratio holds a wide_arith::Ratio");
 #endif
 
 #endif /* WIDE_ARITH_WIDE_ARITH_H_ */

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The ratio's arithmetic at 8 bits (4-bit half words), the same code as the 64-bit Ratio's, on
+// every input: each a, b and c from -128 to 127 (c != 0), in every rounding mode, against exact
+// arithmetic on int. Each form is checked: the wrapped quotient, the overflow, the clamped quotient
+// and the remainder a·b - q·c; and the division step on every dividend. Prints each failure (the
+// first few), then "N passed, M failed".
+#include <cstdint>
+#include <cstdio>
+
+#include "wide_arith/wide_arith.h"
+
+namespace {
+
+namespace ri = wide_arith::ratio_internal;
+using wide_arith::Rounding;
+
+constexpr unsigned kBits = 8;
+constexpr int kLow = -128;
+constexpr int kHigh = 127;
+
+// The exact quotient of num/den rounded as asked, for den != 0.
+int RoundedQuotient(int num, int den, Rounding rounding) {
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  const int floor = num >= 0 ? num / den : -((-num + den - 1) / den);
+  const int rem = num - floor * den;  // 0 <= rem < den
+  const int ceil = floor + (rem != 0 ? 1 : 0);
+  const bool up_is_away = num >= 0;
+  switch (rounding) {
+    case Rounding::kTowardZero:
+      return up_is_away ? floor : ceil;
+    case Rounding::kAwayFromZero:
+      return up_is_away ? ceil : floor;
+    case Rounding::kTowardNegative:
+      return floor;
+    case Rounding::kTowardPositive:
+      return ceil;
+    case Rounding::kTiesToEven:
+      if (2 * rem != den) {
+        return 2 * rem > den ? floor + 1 : floor;
+      }
+      return floor % 2 == 0 ? floor : floor + 1;
+    case Rounding::kTiesToAway:
+      if (2 * rem != den) {
+        return 2 * rem > den ? floor + 1 : floor;
+      }
+      return up_is_away ? floor + 1 : floor;
+  }
+  return floor;
+}
+
+// q as an 8-bit two's complement value.
+int Wrapped(int q) {
+  return static_cast<int>(static_cast<std::int8_t>(static_cast<std::uint8_t>(q & 0xFF)));
+}
+
+}  // namespace
+
+int main() {
+  long passed = 0;
+  long failed = 0;
+  const auto check = [&](bool ok, const char* what, int a, int b, int c, int mode, long got,
+                         long want) {
+    if (ok) {
+      ++passed;
+      return;
+    }
+    if (++failed <= 10) {
+      std::printf("FAILED: %s, a = %d, b = %d, c = %d, rounding %d: got %ld, want %ld\n", what, a,
+                  b, c, mode, got, want);
+    }
+  };
+  // The division step alone, on every two-word u with u1 < dn and every normalized dn: the
+  // ratios above never reach its second correction, which other dividends do.
+  using W = ri::Width<kBits>;
+  for (std::uint64_t dn = W::kTop; dn <= W::kMask; ++dn) {
+    const std::uint64_t v = ri::DivideOnce<kBits>(~dn & W::kMask, W::kMask, dn).hi;
+    for (std::uint64_t u1 = 0; u1 < dn; ++u1) {
+      for (std::uint64_t u0 = 0; u0 <= W::kMask; ++u0) {
+        const ri::Pair got = ri::DivideStep<kBits>(u1, u0, dn, v);
+        const std::uint64_t u = (u1 << kBits) | u0;
+        const auto d = static_cast<int>(dn);
+        check(got.hi == u / dn && got.lo == u % dn, "division step", static_cast<int>(u1),
+              static_cast<int>(u0), d, 0, static_cast<long>(got.hi * 1000 + got.lo),
+              static_cast<long>((u / dn) * 1000 + u % dn));
+      }
+    }
+  }
+  for (int c = kLow; c <= kHigh; ++c) {
+    if (c == 0) {
+      continue;
+    }
+    for (int b = kLow; b <= kHigh; ++b) {
+      const ri::Record<kBits> ratio = ri::Make<kBits>(b, c);
+      for (int a = kLow; a <= kHigh; ++a) {
+        for (int mode = 0; mode < 6; ++mode) {
+          const auto rounding = static_cast<Rounding>(mode);
+          const int q = RoundedQuotient(a * b, c, rounding);
+          const ri::Result got = ri::Apply<kBits>(ratio, a, rounding);
+          const bool overflow = q < kLow || q > kHigh;
+          const int saturated = q < kLow ? kLow : q > kHigh ? kHigh : q;
+          check(got.value == Wrapped(q), "quotient", a, b, c, mode, static_cast<long>(got.value),
+                Wrapped(q));
+          check(got.overflow == overflow, "overflow", a, b, c, mode, got.overflow ? 1 : 0,
+                overflow ? 1 : 0);
+          check(got.saturated == saturated, "clamped quotient", a, b, c, mode,
+                static_cast<long>(got.saturated), saturated);
+          check(got.remainder == a * b - q * c, "remainder", a, b, c, mode,
+                static_cast<long>(got.remainder), a * b - q * c);
+        }
+      }
+    }
+  }
+  std::printf("ratio at %u bits: every a, b and c (c != 0) in every mode, %ld checks\n", kBits,
+              passed + failed);
+  std::printf("%ld passed, %ld failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,327 @@
+/* SPDX-License-Identifier: MIT */
+/* The arithmetic behind wide_arith::Ratio (wide_arith.h): a·b/c for a fixed b/c by multiplications
+   with a reciprocal made once. Included by wide_arith.h, which declares the interface; nothing
+   here is part of it. It lives in a public header so that a call is inlined and a constant ratio
+   folds into the caller's code.
+
+   Everything is written once over the operand width kBits: 64 for the library's Ratio, and a
+   narrow width (8, with 4-bit half words) at which the tests check every operand. A value of
+   kBits bits is held in a std::uint64_t, its bits above kBits zero, and every product is of two
+   half words (kBits / 2 bits each), so the 64-bit instance multiplies 32-bit words, 32 x 32 -> 64,
+   as the rest of the library does.
+
+   Making a ratio: with g = gcd(|b|, |c|), the reduced ratio b'/c' = (b/g)/(c/g) has the same
+   value, and d = |c'|. Its integer part k = floor(|b'| / d) and fraction m = |b'| mod d are kept,
+   and for the division by d the reciprocal of Moller and Granlund ("Improved division by
+   invariant integers", IEEE Trans. Computers, 2011): with s the shift that sets the top bit of
+   dn = d·2^s, v = floor((2^(2·kBits) - 1) / dn) - 2^kBits.
+
+   A call: |a|·|b'| / d = |a|·k + |a|·m / d. The first term is a product. For the second,
+   u = |a|·(m·2^s) < 2^kBits·dn (since |a| <= 2^(kBits-1) and m < d), so its high word is below dn
+   and one step of Moller and Granlund's division of a two-word u by dn gives q = floor(u / dn) =
+   floor(|a|·m / d) and the remainder dn·frac, whose top kBits - s bits are the remainder
+   |a|·|b'| mod d. The quotient floor(|a|·|b|/|c|) is |a|·k + q, and the rounding, overflow and
+   remainder follow from it as for Prodquo. */
+#ifndef WIDE_ARITH_RATIO_H_
+#define WIDE_ARITH_RATIO_H_
+
+#include <cstdint>
+
+namespace wide_arith {
+namespace ratio_internal {
+
+// The arithmetic of kBits-bit values, each held in a std::uint64_t with the bits above zero.
+template <unsigned kBits>
+struct Width {
+  static_assert(kBits % 2 == 0 && kBits >= 4 && kBits <= 64, "an even width up to 64 bits");
+  static constexpr unsigned kHalf = kBits / 2;
+  static constexpr std::uint64_t kMask =
+      kBits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (kBits % 64)) - 1;
+  static constexpr std::uint64_t kHalfMask = (std::uint64_t{1} << kHalf) - 1;
+  static constexpr std::uint64_t kTop = std::uint64_t{1} << (kBits - 1);  // also the largest |x|
+};
+
+// A value of two kBits-bit words, hi·2^kBits + lo.
+struct Pair {
+  std::uint64_t hi;
+  std::uint64_t lo;
+};
+
+// The whole product of x and y from four products of half words (schoolbook on two digits):
+// each partial sum below is at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, so none overflows
+// kBits bits, and its high half is the carry into the next column.
+template <unsigned kBits>
+constexpr Pair MulFull(std::uint64_t x, std::uint64_t y) noexcept {
+  using W = Width<kBits>;
+  const std::uint64_t xl = x & W::kHalfMask;
+  const std::uint64_t xh = x >> W::kHalf;
+  const std::uint64_t yl = y & W::kHalfMask;
+  const std::uint64_t yh = y >> W::kHalf;
+  const std::uint64_t t0 = xl * yl;
+  const std::uint64_t t1 = xh * yl + (t0 >> W::kHalf);
+  const std::uint64_t t2 = xl * yh + (t1 & W::kHalfMask);
+  const std::uint64_t hi = xh * yh + (t1 >> W::kHalf) + (t2 >> W::kHalf);
+  return Pair{hi & W::kMask, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
+}
+
+// The low kBits bits of x·y, from three products of half words.
+template <unsigned kBits>
+constexpr std::uint64_t MulLow(std::uint64_t x, std::uint64_t y) noexcept {
+  using W = Width<kBits>;
+  const std::uint64_t xl = x & W::kHalfMask;
+  const std::uint64_t xh = x >> W::kHalf;
+  const std::uint64_t yl = y & W::kHalfMask;
+  const std::uint64_t yh = y >> W::kHalf;
+  const std::uint64_t cross = (xh * yl + xl * yh) & W::kHalfMask;
+  return (xl * yl + (cross << W::kHalf)) & W::kMask;
+}
+
+// Binary long division of the two-word [hi, lo] by d, for hi < d: the quotient fits in one word.
+// Only a ratio's making divides, so this may take its 2·kBits steps and branch. The remainder
+// doubled may need kBits + 1 bits; where its top bit leaves, the doubled value is at least 2^kBits,
+// above d, and the difference, below d, is exact modulo 2^kBits.
+template <unsigned kBits>
+constexpr Pair DivideOnce(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) noexcept {
+  using W = Width<kBits>;
+  std::uint64_t r = hi;
+  std::uint64_t q = 0;
+  for (unsigned i = 0; i < kBits; ++i) {
+    const bool top = (r >> (kBits - 1)) != 0;
+    r = ((r << 1) | (lo >> (kBits - 1 - i) & 1)) & W::kMask;
+    q = (q << 1) & W::kMask;
+    if (top || r >= d) {
+      r = (r - d) & W::kMask;
+      q |= 1;
+    }
+  }
+  return Pair{q, r};  // quotient, remainder
+}
+
+// gcd(x, y) by Stein's binary algorithm: shifts and subtractions, no division.
+constexpr std::uint64_t Gcd(std::uint64_t x, std::uint64_t y) noexcept {
+  if (x == 0 || y == 0) {
+    return x | y;
+  }
+  unsigned twos = 0;
+  while (((x | y) & 1) == 0) {
+    x >>= 1;
+    y >>= 1;
+    ++twos;
+  }
+  while ((x & 1) == 0) {
+    x >>= 1;
+  }
+  while (y != 0) {
+    while ((y & 1) == 0) {
+      y >>= 1;
+    }
+    if (x > y) {
+      const std::uint64_t t = x;
+      x = y;
+      y = t;
+    }
+    y -= x;
+  }
+  return x << twos;
+}
+
+// The bits of a kBits-bit two's complement value, and back: the signed value of a bit pattern is
+// formed without converting a value above the signed range, which C++17 leaves to the compiler.
+template <unsigned kBits>
+constexpr std::uint64_t BitsOf(std::int64_t x) noexcept {
+  return static_cast<std::uint64_t>(x) & Width<kBits>::kMask;
+}
+template <unsigned kBits>
+constexpr std::int64_t SignedOf(std::uint64_t u) noexcept {
+  using W = Width<kBits>;
+  // For u >= 2^(kBits-1): u - 2^kBits = -(~u) - 1, where ~u (in kBits bits) fits in int64_t.
+  return u < W::kTop ? static_cast<std::int64_t>(u) : -static_cast<std::int64_t>(~u & W::kMask) - 1;
+}
+
+// 1 where x < y, else 0, for kBits-bit x and y: the borrow out of x - y, from its bits, where a
+// compare would be a branch on a target without flags to set from one (Cortex-M0 for 64 bits).
+template <unsigned kBits>
+constexpr std::uint64_t Below(std::uint64_t x, std::uint64_t y) noexcept {
+  return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
+}
+
+// 1 where x != 0, else 0.
+template <unsigned kBits>
+constexpr std::uint64_t NonZero(std::uint64_t x) noexcept {
+  return Below<kBits>(0, x);
+}
+
+// All ones when the kBits-bit value u is negative, else zero.
+template <unsigned kBits>
+constexpr std::uint64_t SignMaskOf(std::uint64_t u) noexcept {
+  return 0 - (u >> (kBits - 1));
+}
+
+// |x| of a kBits-bit value, as (u ^ m) - m with m its sign mask: the most negative value's
+// magnitude, 2^(kBits-1), comes out as its own bit pattern.
+template <unsigned kBits>
+constexpr std::uint64_t MagnitudeOf(std::uint64_t u) noexcept {
+  const std::uint64_t m = SignMaskOf<kBits>(u) & Width<kBits>::kMask;
+  return ((u ^ m) - m) & Width<kBits>::kMask;
+}
+
+// A ratio, made once: everything a call needs, and nothing it would have to divide for.
+template <unsigned kBits>
+struct Record {
+  std::uint64_t integer;     // k = floor(|b'| / d)
+  std::uint64_t fraction;    // m·2^s, with m = |b'| mod d: below dn
+  std::uint64_t divisor;     // d = |c'|, 1 <= d <= 2^(kBits-1)
+  std::uint64_t normalized;  // dn = d·2^s, its top bit set
+  std::uint64_t reciprocal;  // v = floor((2^(2·kBits) - 1) / dn) - 2^kBits
+  std::uint64_t common;      // g = gcd(|b|, |c|), 1 <= g <= 2^(kBits-1)
+  std::uint32_t shift;       // s, 0 <= s <= kBits - 1
+  std::uint32_t b_negative;  // all ones when b < 0
+  std::uint32_t negative;    // all ones when b/c < 0
+  std::uint32_t unused;      // the record's size is a whole number of 64-bit words
+};
+
+// The record of b/c for c != 0.
+template <unsigned kBits>
+constexpr Record<kBits> Make(std::int64_t b, std::int64_t c) noexcept {
+  using W = Width<kBits>;
+  const std::uint64_t bb = BitsOf<kBits>(b);
+  const std::uint64_t cb = BitsOf<kBits>(c);
+  const std::uint64_t abs_b = MagnitudeOf<kBits>(bb);
+  const std::uint64_t abs_c = MagnitudeOf<kBits>(cb);
+  const std::uint64_t g = Gcd(abs_b, abs_c);
+  const std::uint64_t b_reduced = DivideOnce<kBits>(0, abs_b, g).hi;
+  const std::uint64_t d = DivideOnce<kBits>(0, abs_c, g).hi;
+  const Pair km = DivideOnce<kBits>(0, b_reduced, d);
+  std::uint32_t s = 0;
+  while (((d << s) & W::kTop) == 0) {
+    ++s;
+  }
+  const std::uint64_t dn = (d << s) & W::kMask;
+  // (2^(2·kBits) - 1) - 2^kBits·dn = (2^kBits - 1 - dn)·2^kBits + 2^kBits - 1, and its first
+  // word is below dn.
+  const std::uint64_t v = DivideOnce<kBits>(~dn & W::kMask, W::kMask, dn).hi;
+  const auto b_negative = static_cast<std::uint32_t>(SignMaskOf<kBits>(bb));
+  const auto c_negative = static_cast<std::uint32_t>(SignMaskOf<kBits>(cb));
+  return Record<kBits>{km.hi,      (km.lo << s) & W::kMask, d, dn, v, g, s,
+                       b_negative, b_negative ^ c_negative, 0};
+}
+
+// The truncated quotient of |a|·|b'| / d and what the rounding forms need of it.
+struct Truncated {
+  std::uint64_t low;        // floor(|a|·|b'| / d) mod 2^kBits
+  std::uint64_t above;      // not 0 where floor(|a|·|b'| / d) >= 2^kBits
+  std::uint64_t remainder;  // |a|·|b'| mod d
+};
+
+// One step of Moller and Granlund's division (their Algorithm 4): [u1, u0] / dn for u1 < dn, as
+// the quotient and the remainder. The candidate q1 from the reciprocal is the true quotient, or
+// one above it, or (rarely) one below; r = u0 - q1·dn modulo 2^kBits then lies in (q0 - 2^kBits,
+// q0] for the first case and above q0 for the second, which the first correction finds and undoes
+// (adding dn back); the second correction handles the third case, r >= dn. After both, 0 <= r < dn
+// and q1·dn + r = [u1, u0]. Both are masks, not branches, so a call's time does not follow the
+// operands.
+template <unsigned kBits>
+constexpr Pair DivideStep(std::uint64_t u1, std::uint64_t u0, std::uint64_t dn,
+                          std::uint64_t v) noexcept {
+  using W = Width<kBits>;
+  const Pair p = MulFull<kBits>(v, u1);
+  const std::uint64_t q0 = (p.lo + u0) & W::kMask;
+  const std::uint64_t carry = Below<kBits>(q0, u0);
+  std::uint64_t q1 = (p.hi + u1 + carry + 1) & W::kMask;
+  std::uint64_t r = (u0 - MulLow<kBits>(q1, dn)) & W::kMask;
+  const std::uint64_t over = 0 - Below<kBits>(q0, r);  // q1 one too many
+  q1 = (q1 + over) & W::kMask;
+  r = (r + (dn & over)) & W::kMask;
+  const std::uint64_t under = 0 - (1 ^ Below<kBits>(r, dn));  // q1 one too few
+  q1 = (q1 - under) & W::kMask;
+  r = (r - (dn & under)) & W::kMask;
+  return Pair{q1, r};
+}
+
+// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder. |a|·k <= 2^(2·kBits - 2) and
+// the second term is below 2^kBits, so their sum fits in two words.
+template <unsigned kBits>
+constexpr Truncated Divide(const Record<kBits>& r, std::uint64_t abs_a) noexcept {
+  using W = Width<kBits>;
+  const Pair whole = MulFull<kBits>(abs_a, r.integer);
+  const Pair u = MulFull<kBits>(abs_a, r.fraction);
+  const Pair part = DivideStep<kBits>(u.hi, u.lo, r.normalized, r.reciprocal);
+  const std::uint64_t low = (whole.lo + part.hi) & W::kMask;
+  const std::uint64_t carry = Below<kBits>(low, part.hi);
+  return Truncated{low, whole.hi | carry, part.lo >> r.shift};
+}
+
+// The rounded quotient of a call: its value's low kBits bits, as a signed value, whether it lies
+// outside the signed range, and the remainder a·b - q·c for the caller's own c.
+struct Result {
+  std::int64_t value;
+  bool overflow;
+  std::int64_t saturated;  // the value, or where it does not fit the edge on its side
+  std::int64_t remainder;
+};
+
+// a·b/c for the record of b/c, rounded as `rounding` says, as Prodquo(a, b, c, rounding) gives
+// it. The modes are read as in rounding.h: a magnitude rounds away from zero to floor + 1 where
+// the part cut off asks for it, and the sign comes after.
+template <unsigned kBits>
+constexpr Result Apply(const Record<kBits>& r, std::int64_t a, Rounding rounding) noexcept {
+  using W = Width<kBits>;
+  const std::uint64_t ab = BitsOf<kBits>(a);
+  const std::uint64_t a_negative = SignMaskOf<kBits>(ab);
+  // The quotient's sign, and every fact below, as a bit (0 or 1) or a mask, not as a bool: the
+  // sign and the rounding of a caller's quotients need follow no pattern that a branch could
+  // predict, and a compiler may make a branch of a bool's && or ?:.
+  const std::uint64_t negative = (a_negative ^ r.negative) & 1;
+  const Truncated t = Divide<kBits>(r, MagnitudeOf<kBits>(ab));
+  // What the truncation cut off against one half: 2·remainder against d, where 2·remainder <
+  // 2d <= 2^kBits fits.
+  const std::uint64_t cut = NonZero<kBits>(t.remainder);
+  const std::uint64_t twice = t.remainder << 1;
+  const std::uint64_t half = 1 ^ Below<kBits>(twice, r.divisor);
+  const std::uint64_t above_half = Below<kBits>(r.divisor, twice);
+  std::uint64_t away = 0;
+  switch (rounding) {
+    case Rounding::kTowardZero:
+      break;
+    case Rounding::kAwayFromZero:
+      away = cut;
+      break;
+    case Rounding::kTowardNegative:
+      away = cut & negative;
+      break;
+    case Rounding::kTowardPositive:
+      away = cut & (1 ^ negative);
+      break;
+    case Rounding::kTiesToEven:
+      away = above_half | (half & t.low);
+      break;
+    case Rounding::kTiesToAway:
+      away = half;
+      break;
+  }
+  away &= 1;
+  const std::uint64_t away_mask = 0 - away;
+  const std::uint64_t sign = (0 - negative) & W::kMask;
+  const std::uint64_t low = (t.low + away) & W::kMask;
+  const std::uint64_t carry = Below<kBits>(low, t.low);
+  const std::uint64_t largest = (W::kTop - 1) + negative;
+  const std::uint64_t value = ((low ^ sign) - sign) & W::kMask;
+  const std::uint64_t overflow = NonZero<kBits>(t.above) | carry | Below<kBits>(largest, low);
+  // The value where it fits, else the edge on the quotient's side: 2^(kBits-1) - 1, or
+  // 2^(kBits-1) (the most negative value) for a negative quotient.
+  const std::uint64_t clamp = 0 - overflow;
+  const std::uint64_t saturated = (value & ~clamp) | (largest & clamp);
+  // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is the remainder, less d where q was rounded
+  // away, with the sign of a·b: |g·(a·b' - q·c')| < g·d = |c| fits.
+  const std::uint64_t left = (t.remainder - (r.divisor & away_mask)) & W::kMask;
+  const std::uint64_t product_sign = (0 - ((a_negative ^ r.b_negative) & 1)) & W::kMask;
+  const std::uint64_t remainder =
+      MulLow<kBits>(((left ^ product_sign) - product_sign) & W::kMask, r.common);
+  return Result{SignedOf<kBits>(value), overflow != 0, SignedOf<kBits>(saturated),
+                SignedOf<kBits>(remainder)};
+}
+
+}  // namespace ratio_internal
+}  // namespace wide_arith
+
+#endif /* WIDE_ARITH_RATIO_H_ */
