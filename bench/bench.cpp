@@ -26,7 +26,42 @@ struct Operands {
   std::uint8_t n;  // the count, for MulShr64
 };
 
-enum class Workload { kUnit, kWord, kLong, kTimestamp, kRescale, kShift };
+enum class Workload {
+  kUnit,
+  kWord,
+  kLong,
+  kTimestamp,
+  kRescale,
+  kShift,
+  kRatio90kToNs,
+  kRatioNsTo90k,
+  kRatio48kTo44k1,
+  kRatioAcpiToUs,
+  kRatioLong,
+};
+
+// The ratio workloads: one b and c for every set, a random with |a| < 2^50.
+struct FixedRatio {
+  Workload workload;
+  std::int64_t b;
+  std::int64_t c;
+};
+constexpr FixedRatio kRatios[] = {
+    {Workload::kRatio90kToNs, 1'000'000'000, 90'000},   // 90 kHz ticks to nanoseconds
+    {Workload::kRatioNsTo90k, 90'000, 1'000'000'000},   // and back
+    {Workload::kRatio48kTo44k1, 44'100, 48'000},        // 48 kHz samples to 44.1 kHz
+    {Workload::kRatioAcpiToUs, 1'000'000, 3'579'545},   // the ACPI timer's 32-bit count to us
+    {Workload::kRatioLong, 0x2540BE3FF, 0x3B9ACA07FD},  // c >= 2^32: Prodquo's long division
+};
+
+const FixedRatio* RatioOf(Workload w) {
+  for (const FixedRatio& r : kRatios) {
+    if (r.workload == w) {
+      return &r;
+    }
+  }
+  return nullptr;
+}
 
 struct WorkloadInfo {
   Workload workload;
@@ -40,6 +75,11 @@ constexpr WorkloadInfo kWorkloads[] = {
     {Workload::kTimestamp, "prodquo_timestamp"},  // |a| < 2^50; b, c < 2^32 or < 2^60, half each
     {Workload::kRescale, "prodquo_rescale"},      // |a| < 2^50; 1 <= b, c < 2^31: clock rates
     {Workload::kShift, "mulshr64"},               // n from 0 to 127
+    {Workload::kRatio90kToNs, "ratio_90k_to_ns"},
+    {Workload::kRatioNsTo90k, "ratio_ns_to_90k"},
+    {Workload::kRatio48kTo44k1, "ratio_48k_to_44k1"},
+    {Workload::kRatioAcpiToUs, "ratio_acpi_to_us"},
+    {Workload::kRatioLong, "ratio_long"},
 };
 
 constexpr std::size_t kSets = 65536;
@@ -88,6 +128,11 @@ std::vector<Operands> Make(Workload w, bool positive) {
       case Workload::kShift:
         s.n = static_cast<std::uint8_t>(rng() % 128);
         break;
+      default:  // a ratio workload
+        s.a = Random(rng, positive, 50);
+        s.b = RatioOf(w)->b;
+        s.c = RatioOf(w)->c;
+        break;
     }
   }
   return sets;
@@ -100,6 +145,9 @@ volatile std::int64_t zero_source = 0;
 // Whether the peer computes this workload on these operands.
 bool Computes(const bench::Peer& peer, Workload w, bool positive) {
   if (peer.positive_only && !positive) {
+    return false;
+  }
+  if ((peer.runs & (RatioOf(w) != nullptr ? bench::kRatio : bench::kGeneral)) == 0) {
     return false;
   }
   return (w == Workload::kShift ? peer.mulshr64 != nullptr : peer.prodquo != nullptr);
@@ -128,8 +176,16 @@ PassFunction PassFor(Workload w, bool latency) {
   return latency ? Pass<false, true> : Pass<false, false>;
 }
 
+// What the peer makes of the workload's b and c before its calls, where it makes anything.
+void Prepare(const bench::Peer& peer, const std::vector<Operands>& sets) {
+  if (peer.prepare != nullptr) {
+    peer.prepare(sets.front().b, sets.front().c);
+  }
+}
+
 void Run(benchmark::State& state, const bench::Peer* peer, PassFunction pass,
          const std::vector<Operands>* sets) {
+  Prepare(*peer, *sets);
   const std::int64_t zero = zero_source;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     benchmark::DoNotOptimize(pass(*peer, *sets, zero));
@@ -141,6 +197,7 @@ void Run(benchmark::State& state, const bench::Peer* peer, PassFunction pass,
 //   valgrind --tool=callgrind --toggle-collect='*CountedPass*' bench --count ...
 [[gnu::noinline]] std::uint64_t CountedPass(const bench::Peer& peer, PassFunction pass,
                                             const std::vector<Operands>& sets) {
+  Prepare(peer, sets);
   return pass(peer, sets, zero_source);
 }
 

@@ -123,6 +123,19 @@ __attribute__((noinline)) std::int64_t Remainder(std::int64_t a, std::int64_t b,
   return q.quotient ^ q.remainder;
 }
 
+// A ratio made once for the workload, then each call through it, as a caller who rescales by a
+// fixed ratio would write it; read from memory at each call, as the others read b and c.
+wide_arith::Ratio ratio(1, 1);
+void PrepareRatio(std::int64_t b, std::int64_t c) { ratio = wide_arith::Ratio(b, c); }
+__attribute__((noinline)) std::int64_t ByRatio(std::int64_t a, std::int64_t /*b*/,
+                                               std::int64_t /*c*/) {
+  return wide_arith::Prodquo(a, ratio);
+}
+__attribute__((noinline)) std::int64_t ByRatioTiesToAway(std::int64_t a, std::int64_t /*b*/,
+                                                         std::int64_t /*c*/) {
+  return wide_arith::Prodquo(a, ratio, Rounding::kTiesToAway);
+}
+
 #if defined(WIDE_ARITH_BENCH_FFMPEG)
 // Its nearest rounding, ties away from zero, against the library's kTiesToAway.
 __attribute__((noinline)) std::int64_t Ffmpeg(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -131,22 +144,24 @@ __attribute__((noinline)) std::int64_t Ffmpeg(std::int64_t a, std::int64_t b, st
 #endif
 
 const Peer kPeers[] = {
-    {"wide_arith", wide_arith::Prodquo, wide_arith::MulShr64, false},
-    {"forms64", Prodquo64, Shift64, false},
-    {"forms32", Prodquo32, Shift32, false},
-    {"add_back", ProdquoAddBack, nullptr, false},  // the long division's third form
+    {"wide_arith", wide_arith::Prodquo, wide_arith::MulShr64, false, kBoth, nullptr},
+    {"forms64", Prodquo64, Shift64, false, kGeneral, nullptr},
+    {"forms32", Prodquo32, Shift32, false, kGeneral, nullptr},
+    {"add_back", ProdquoAddBack, nullptr, false, kGeneral, nullptr},  // the third form
 #if defined(__SIZEOF_INT128__)
-    {"native_int128", Native, NativeShift, false},
+    {"native_int128", Native, NativeShift, false, kBoth, nullptr},
 #endif
 #if defined(WIDE_ARITH_BENCH_BOOST)
-    {"boost_int128", Boost, BoostShift, false},
+    {"boost_int128", Boost, BoostShift, false, kBoth, nullptr},
 #endif
-    {"ties_to_away", TiesToAway, ShiftTiesToAway, false},
-    {"checked", Checked, ShiftChecked, false},
-    {"saturating", Saturating, ShiftSaturating, false},
-    {"remainder", Remainder, nullptr, false},
+    {"ties_to_away", TiesToAway, ShiftTiesToAway, false, kBoth, nullptr},
+    {"checked", Checked, ShiftChecked, false, kGeneral, nullptr},
+    {"saturating", Saturating, ShiftSaturating, false, kGeneral, nullptr},
+    {"remainder", Remainder, nullptr, false, kGeneral, nullptr},
+    {"ratio", ByRatio, nullptr, false, kRatio, PrepareRatio},
+    {"ratio_ties_to_away", ByRatioTiesToAway, nullptr, false, kRatio, PrepareRatio},
 #if defined(WIDE_ARITH_BENCH_FFMPEG)
-    {"ffmpeg", Ffmpeg, nullptr, true},
+    {"ffmpeg", Ffmpeg, nullptr, true, kBoth, nullptr},
 #endif
 };
 

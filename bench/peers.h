@@ -10,11 +10,18 @@
 
 namespace bench {
 
+// The workloads a peer runs: the general ones, the ratio ones (one b and c for every set), or both.
+enum Runs { kGeneral = 1, kRatio = 2, kBoth = 3 };
+
 struct Peer {
   const char* name;
   std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);   // or null
   std::int64_t (*mulshr64)(std::int64_t, std::int64_t, std::uint8_t);  // or null
   bool positive_only;  // defined only for b >= 0 and c > 0 (FFmpeg's av_rescale_rnd)
+  int runs;            // a Runs
+  // Called with the workload's b and c before its calls, which then read what it made rather
+  // than b and c: the library's Ratio. Null for the others.
+  void (*prepare)(std::int64_t, std::int64_t);
 };
 
 // The library first, then each peer that this build has.

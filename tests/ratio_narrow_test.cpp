@@ -2,8 +2,7 @@
 // The ratio's arithmetic at 8 bits (4-bit half words), the same code as the 64-bit Ratio's, on
 // every input: each a, b and c from -128 to 127 (c != 0), in every rounding mode, against exact
 // arithmetic on int. Each form is checked: the wrapped quotient, the overflow, the clamped quotient
-// and the remainder a·b - q·c; and the division step on every dividend. Prints each failure (the
-// first few), then "N passed, M failed".
+// and the remainder a·b - q·c. Prints each failure (the first few), then "N passed, M failed".
 #include <cstdint>
 #include <cstdio>
 
@@ -72,22 +71,6 @@ int main() {
                   b, c, mode, got, want);
     }
   };
-  // The division step alone, on every two-word u with u1 < dn and every normalized dn: the
-  // ratios above never reach its second correction, which other dividends do.
-  using W = ri::Width<kBits>;
-  for (std::uint64_t dn = W::kTop; dn <= W::kMask; ++dn) {
-    const std::uint64_t v = ri::DivideOnce<kBits>(~dn & W::kMask, W::kMask, dn).hi;
-    for (std::uint64_t u1 = 0; u1 < dn; ++u1) {
-      for (std::uint64_t u0 = 0; u0 <= W::kMask; ++u0) {
-        const ri::Pair got = ri::DivideStep<kBits>(u1, u0, dn, v);
-        const std::uint64_t u = (u1 << kBits) | u0;
-        const auto d = static_cast<int>(dn);
-        check(got.hi == u / dn && got.lo == u % dn, "division step", static_cast<int>(u1),
-              static_cast<int>(u0), d, 0, static_cast<long>(got.hi * 1000 + got.lo),
-              static_cast<long>((u / dn) * 1000 + u % dn));
-      }
-    }
-  }
   for (int c = kLow; c <= kHigh; ++c) {
     if (c == 0) {
       continue;

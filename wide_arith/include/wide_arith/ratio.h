@@ -12,16 +12,17 @@
 
    Making a ratio: with g = gcd(|b|, |c|), the reduced ratio b'/c' = (b/g)/(c/g) has the same
    value, and d = |c'|. Its integer part k = floor(|b'| / d) and fraction m = |b'| mod d are kept,
-   and for the division by d the reciprocal of Moller and Granlund ("Improved division by
-   invariant integers", IEEE Trans. Computers, 2011): with s the shift that sets the top bit of
-   dn = d·2^s, v = floor((2^(2·kBits) - 1) / dn) - 2^kBits.
+   and the fraction m/d as a reciprocal of two words, rounded up: F = ceil(m·2^(2·kBits) / d),
+   below 2^(2·kBits) since m <= d - 1 and d <= 2^(kBits-1).
 
    A call: |a|·|b'| / d = |a|·k + |a|·m / d. The first term is a product. For the second,
-   u = |a|·(m·2^s) < 2^kBits·dn (since |a| <= 2^(kBits-1) and m < d), so its high word is below dn
-   and one step of Moller and Granlund's division of a two-word u by dn gives q = floor(u / dn) =
-   floor(|a|·m / d) and the remainder dn·frac, whose top kBits - s bits are the remainder
-   |a|·|b'| mod d. The quotient floor(|a|·|b|/|c|) is |a|·k + q, and the rounding, overflow and
-   remainder follow from it as for Prodquo. */
+   x = |a|·m / d, the estimate y = |a|·F / 2^(2·kBits) lies in [x, x + |a| / 2^(2·kBits)), and
+   |a| / 2^(2·kBits) <= 2^-(kBits+1) < 1/d. The fraction of x is a multiple of 1/d, at most
+   1 - 1/d, so y stays below floor(x) + 1: floor(y) = floor(x), exactly, with no correction.
+   floor(y) is the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits), since nested floors of
+   divisions by 2^kBits are one floor. The remainder |a|·m - floor(x)·d, in [0, d), is what the
+   rounding forms need. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x), and the rounding,
+   overflow and remainder follow from it as for Prodquo. */
 #ifndef WIDE_ARITH_RATIO_H_
 #define WIDE_ARITH_RATIO_H_
 
@@ -168,22 +169,20 @@ constexpr std::uint64_t MagnitudeOf(std::uint64_t u) noexcept {
 // A ratio, made once: everything a call needs, and nothing it would have to divide for.
 template <unsigned kBits>
 struct Record {
-  std::uint64_t integer;     // k = floor(|b'| / d)
-  std::uint64_t fraction;    // m·2^s, with m = |b'| mod d: below dn
+  std::uint64_t integer;   // k = floor(|b'| / d)
+  std::uint64_t fraction;  // m = |b'| mod d, below d
+  std::uint64_t high;      // F_hi and F_lo: F = ceil(m·2^(2·kBits) / d), below 2^(2·kBits)
+  std::uint64_t low;
   std::uint64_t divisor;     // d = |c'|, 1 <= d <= 2^(kBits-1)
-  std::uint64_t normalized;  // dn = d·2^s, its top bit set
-  std::uint64_t reciprocal;  // v = floor((2^(2·kBits) - 1) / dn) - 2^kBits
   std::uint64_t common;      // g = gcd(|b|, |c|), 1 <= g <= 2^(kBits-1)
-  std::uint32_t shift;       // s, 0 <= s <= kBits - 1
   std::uint32_t b_negative;  // all ones when b < 0
   std::uint32_t negative;    // all ones when b/c < 0
-  std::uint32_t unused;      // the record's size is a whole number of 64-bit words
+  std::uint64_t unused;      // room in the C face's record, so that this one can grow
 };
 
 // The record of b/c for c != 0.
 template <unsigned kBits>
 constexpr Record<kBits> Make(std::int64_t b, std::int64_t c) noexcept {
-  using W = Width<kBits>;
   const std::uint64_t bb = BitsOf<kBits>(b);
   const std::uint64_t cb = BitsOf<kBits>(c);
   const std::uint64_t abs_b = MagnitudeOf<kBits>(bb);
@@ -192,18 +191,16 @@ constexpr Record<kBits> Make(std::int64_t b, std::int64_t c) noexcept {
   const std::uint64_t b_reduced = DivideOnce<kBits>(0, abs_b, g).hi;
   const std::uint64_t d = DivideOnce<kBits>(0, abs_c, g).hi;
   const Pair km = DivideOnce<kBits>(0, b_reduced, d);
-  std::uint32_t s = 0;
-  while (((d << s) & W::kTop) == 0) {
-    ++s;
-  }
-  const std::uint64_t dn = (d << s) & W::kMask;
-  // (2^(2·kBits) - 1) - 2^kBits·dn = (2^kBits - 1 - dn)·2^kBits + 2^kBits - 1, and its first
-  // word is below dn.
-  const std::uint64_t v = DivideOnce<kBits>(~dn & W::kMask, W::kMask, dn).hi;
+  // floor([m, 0, 0] / d), a word at a time (m < d, so each step's first word is below d), and one
+  // more where anything is left: the ceiling, which cannot carry out of two words.
+  const Pair high = DivideOnce<kBits>(km.lo, 0, d);
+  const Pair low = DivideOnce<kBits>(high.lo, 0, d);
+  const std::uint64_t up = low.lo != 0 ? 1 : 0;
+  const std::uint64_t f_low = (low.hi + up) & Width<kBits>::kMask;
+  const std::uint64_t f_high = high.hi + (f_low < up ? 1 : 0);
   const auto b_negative = static_cast<std::uint32_t>(SignMaskOf<kBits>(bb));
   const auto c_negative = static_cast<std::uint32_t>(SignMaskOf<kBits>(cb));
-  return Record<kBits>{km.hi,      (km.lo << s) & W::kMask, d, dn, v, g, s,
-                       b_negative, b_negative ^ c_negative, 0};
+  return Record<kBits>{km.hi, km.lo, f_high, f_low, d, g, b_negative, b_negative ^ c_negative, 0};
 }
 
 // The truncated quotient of |a|·|b'| / d and what the rounding forms need of it.
@@ -213,42 +210,24 @@ struct Truncated {
   std::uint64_t remainder;  // |a|·|b'| mod d
 };
 
-// One step of Moller and Granlund's division (their Algorithm 4): [u1, u0] / dn for u1 < dn, as
-// the quotient and the remainder. The candidate q1 from the reciprocal is the true quotient, or
-// one above it, or (rarely) one below; r = u0 - q1·dn modulo 2^kBits then lies in (q0 - 2^kBits,
-// q0] for the first case and above q0 for the second, which the first correction finds and undoes
-// (adding dn back); the second correction handles the third case, r >= dn. After both, 0 <= r < dn
-// and q1·dn + r = [u1, u0]. Both are masks, not branches, so a call's time does not follow the
-// operands.
-template <unsigned kBits>
-constexpr Pair DivideStep(std::uint64_t u1, std::uint64_t u0, std::uint64_t dn,
-                          std::uint64_t v) noexcept {
-  using W = Width<kBits>;
-  const Pair p = MulFull<kBits>(v, u1);
-  const std::uint64_t q0 = (p.lo + u0) & W::kMask;
-  const std::uint64_t carry = Below<kBits>(q0, u0);
-  std::uint64_t q1 = (p.hi + u1 + carry + 1) & W::kMask;
-  std::uint64_t r = (u0 - MulLow<kBits>(q1, dn)) & W::kMask;
-  const std::uint64_t over = 0 - Below<kBits>(q0, r);  // q1 one too many
-  q1 = (q1 + over) & W::kMask;
-  r = (r + (dn & over)) & W::kMask;
-  const std::uint64_t under = 0 - (1 ^ Below<kBits>(r, dn));  // q1 one too few
-  q1 = (q1 - under) & W::kMask;
-  r = (r - (dn & under)) & W::kMask;
-  return Pair{q1, r};
-}
-
 // floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder. |a|·k <= 2^(2·kBits - 2) and
 // the second term is below 2^kBits, so their sum fits in two words.
 template <unsigned kBits>
 constexpr Truncated Divide(const Record<kBits>& r, std::uint64_t abs_a) noexcept {
   using W = Width<kBits>;
+  // The products do not wait for one another: |a|·k, |a|·F_hi, |a|·F_lo and |a|·m.
   const Pair whole = MulFull<kBits>(abs_a, r.integer);
-  const Pair u = MulFull<kBits>(abs_a, r.fraction);
-  const Pair part = DivideStep<kBits>(u.hi, u.lo, r.normalized, r.reciprocal);
-  const std::uint64_t low = (whole.lo + part.hi) & W::kMask;
-  const std::uint64_t carry = Below<kBits>(low, part.hi);
-  return Truncated{low, whole.hi | carry, part.lo >> r.shift};
+  const Pair f_high = MulFull<kBits>(abs_a, r.high);
+  const std::uint64_t f_low = MulFull<kBits>(abs_a, r.low).hi;
+  // floor(x), the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits); the remainder |a|·m -
+  // floor(x)·d < d, which its low word holds exactly.
+  const std::uint64_t sum = (f_high.lo + f_low) & W::kMask;
+  const std::uint64_t e = (f_high.hi + Below<kBits>(sum, f_low)) & W::kMask;
+  const std::uint64_t rest =
+      (MulLow<kBits>(abs_a, r.fraction) - MulLow<kBits>(e, r.divisor)) & W::kMask;
+  const std::uint64_t low = (whole.lo + e) & W::kMask;
+  const std::uint64_t carry = Below<kBits>(low, e);
+  return Truncated{low, whole.hi | carry, rest};
 }
 
 // The rounded quotient of a call: its value's low kBits bits, as a signed value, whether it lies
