@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Guards the library's speed with a count that does not depend on the machine: callgrind's
 instructions per call of each workload (latency loop, random signs; the library has no branch on
-a sign, so all-positive operands count the same), for the plain routines and for each rounding
-form, compared with the baseline in bench/instructions.json. A count that rises by more than
+a sign, so all-positive operands count the same), for the plain routines, each rounding form and
+a ratio made once, compared with the baseline in bench/instructions.json. A count that rises by more than
 MARGIN fails.
 
     bench/guard.py NAME BUILD [NAME BUILD ...]     check each build against its baseline
@@ -20,6 +20,8 @@ import sys
 
 from ratios import FAMILY, instructions, listed
 
+RATIO = ["ratio", "ratio_ties_to_away"]  # a ratio made once, on the ratio workloads
+
 MARGIN = 0.05
 
 
@@ -28,7 +30,8 @@ def keys(build):
     (the key is the workload), and each rounding form on every workload it runs (WORKLOAD/FORM)."""
     runs = listed(build)
     plain = list(dict.fromkeys(w for w, _, p in runs if p == "wide_arith"))
-    forms = [f"{w}/{p}" for p in FAMILY for w in plain if (w, "random/latency", p) in runs]
+    forms = [f"{w}/{p}" for p in (*FAMILY, *RATIO) for w in plain
+             if (w, "random/latency", p) in runs]
     return plain + forms
 BASELINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "instructions.json")
 

@@ -6,7 +6,8 @@ in each variant, and the worst of them; the same for the library with every step
 64-bit registers (forms64) and for 32-bit ones (forms32), and Prodquo with the long division
 that adds back 2d (add_back); each rounding, checked, saturating and
 remainder form against the plain routine; the library's ties-to-away rounding against FFmpeg's
-av_rescale_rnd (AV_ROUND_NEAR_INF), on the all-positive operands it is defined for; then
+av_rescale_rnd (AV_ROUND_NEAR_INF), on the all-positive operands it is defined for; a ratio made
+once (ratio, ratio_ties_to_away) against the reference, the general routine and FFmpeg; then
 instructions per call counted by callgrind (when valgrind is installed).
 
 Each ratio is the median over the repetitions of wide_arith's time divided by the peer's in the
@@ -91,7 +92,8 @@ def main():
     ref = "native_int128" if "native_int128" in peers else "boost_int128"
     forms = ("forms64", "forms32", "add_back")
     peers = [p for p in ("wide_arith", *forms, "native_int128", "boost_int128",
-                         "ties_to_away", "checked", "saturating", "remainder", "ffmpeg")
+                         "ties_to_away", "checked", "saturating", "remainder", "ratio",
+                         "ratio_ties_to_away", "ffmpeg")
              if p in peers]
 
     pairs = [(lib, ref) for lib in ("wide_arith", *forms) if lib in peers]
@@ -100,10 +102,16 @@ def main():
     if "add_back" in peers and "forms32" in peers:
         pairs.append(("add_back", "forms32"))
     pairs += [(form, "wide_arith") for form in FAMILY if form in peers]
+    # A ratio made once against the general routine, with the same b and c read at each call.
+    if "ratio" in peers:
+        pairs += [("ratio", ref), ("ratio", "wide_arith")]
     for lib, base in pairs:
         table(runs, workloads_run, lib, base)
     if "ffmpeg" in peers:
-        table(runs, workloads_run, "ties_to_away", "ffmpeg", [v for v in VARIANTS if "positive" in v])
+        positive = [v for v in VARIANTS if "positive" in v]
+        table(runs, workloads_run, "ties_to_away", "ffmpeg", positive)
+        if "ratio_ties_to_away" in peers:
+            table(runs, workloads_run, "ratio_ties_to_away", "ffmpeg", positive)
 
     if shutil.which("valgrind"):
         print("\ninstructions per call (callgrind, latency loop):\n")

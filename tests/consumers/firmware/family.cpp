@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The smallest firmware that calls every routine of the family, plain and rounding, checked,
-// saturating and remainder forms, for what the whole family costs in flash (start.cpp starts it).
+// saturating and remainder forms, for what the whole family costs in flash (start.h starts it).
 #include <wide_arith/wide_arith.h>
 
 #include <cstdint>
@@ -13,7 +13,7 @@ volatile std::int64_t results[10];
 
 }  // namespace
 
-extern "C" void Firmware() {
+[[gnu::always_inline]] inline void Firmware() {
   const std::int64_t a = operands[0];
   const std::int64_t b = operands[1];
   const std::int64_t c = operands[2];
@@ -31,3 +31,5 @@ extern "C" void Firmware() {
   results[8] = qr.quotient;
   results[9] = qr.remainder;
 }
+
+#include "start.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The smallest firmware that calls both routines, for what they cost in flash on a
-// microcontroller (start.cpp starts it).
+// microcontroller (start.h starts it).
 #include <wide_arith/wide_arith.h>
 
 #include <cstdint>
@@ -13,7 +13,9 @@ volatile std::int64_t results[2];
 
 }  // namespace
 
-extern "C" void Firmware() {
+[[gnu::always_inline]] inline void Firmware() {
   results[0] = wide_arith::Prodquo(operands[0], operands[1], operands[2]);
   results[1] = wide_arith::MulShr64(operands[0], operands[1], 60);
 }
+
+#include "start.h"

@@ -357,7 +357,7 @@ WIDE_ARITH_API wide_arith_status wide_arith_ratio_prodquo_with_remainder(
     int64_t* quotient, int64_t* remainder, const wide_arith_ratio* ratio, int64_t a,
     wide_arith_rounding r) WIDE_ARITH_NONNULL;
 
-/* The library's version at run time, such as "1.3.0"; WIDE_ARITH_VERSION is the header's. */
+/* The library's version at run time, such as "1.4.0"; WIDE_ARITH_VERSION is the header's. */
 WIDE_ARITH_API const char* wide_arith_version(void);
 
 #ifdef __cplusplus

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The firmware's own start-up, without the C library's or semihosting, as a firmware image has
 // it: a two-entry vector table and a reset handler that copies the initialised data to RAM, zeroes
-// the rest, and calls the program's Firmware(). It stops in a loop; run under qemu, the loop is
-// where it ends.
+// the rest, and runs the program's Firmware(), which the including file defines first, so that it
+// is inlined there. It stops in a loop; run under qemu, the loop is where it ends.
+#ifndef WIDE_ARITH_FIRMWARE_START_H_
+#define WIDE_ARITH_FIRMWARE_START_H_
+
 #include <cstdint>
 
 extern "C" {
@@ -13,7 +16,6 @@ extern std::uint32_t board_data_end[];
 extern std::uint32_t board_bss_start[];
 extern std::uint32_t board_bss_end[];
 extern std::uint32_t board_stack_top[];
-void Firmware();
 
 [[noreturn]] void Reset_Handler() {
   const std::uint32_t* from = board_data_load;
@@ -34,3 +36,5 @@ using Handler = void (*)();
     Reset_Handler};
 
 }  // extern "C"
+
+#endif  // WIDE_ARITH_FIRMWARE_START_H_
