@@ -68,19 +68,26 @@ def symbols(nm, program):
     """The [start, end) address of each form and of main, from the symbol table, and those of
     the run-time library's division routines."""
     out = subprocess.run([nm, "-S", program], check=True, capture_output=True, text=True).stdout
-    found, divisions = {}, []
+    found, divisions, code = {}, [], []
     for line in out.splitlines():
         fields = line.split()
         if len(fields) != 4:
             continue
         start = int(fields[0], 16) & ~1  # the Thumb bit
+        if fields[2] in "TtWw":
+            code.append((start, start + int(fields[1], 16)))
         if fields[3] == "main" or fields[3].startswith("wide_arith_steps_"):
             found[fields[3].replace("wide_arith_steps_", "")] = (start, start + int(fields[1], 16))
         elif re.match(r"__(aeabi_.*div|u?div|u?mod)", fields[3]):
             divisions.append((start, start + int(fields[1], 16)))
         elif fields[3] == "__aeabi_lmul":
             found["lmul"] = (start, start + int(fields[1], 16))
-    return found, divisions
+    return found, divisions, code
+
+
+def code_size(paths, code):
+    """The bytes of every function that the calls' paths run, callees included."""
+    return sum(e - s for s, e in code if any(s <= pc < e for path in paths for pc in path))
 
 
 def paths(trace, ranges):
@@ -126,7 +133,7 @@ def main():
             trace = os.path.join(folder, "trace")
             subprocess.run([qemu, "-singlestep", "-d", "exec,nochain", "-D", trace, program],
                            capture_output=True)
-            ranges, divisions = symbols(nm, program)
+            ranges, divisions, code = symbols(nm, program)
             calls = paths(trace, ranges)
             ratio = calls.pop("ratio")
             prodquo = calls.pop("prodquo")
@@ -137,9 +144,8 @@ def main():
             lmul = ranges.pop("lmul", (0, 0))
             calls.pop("lmul", None)
             outside = [[pc for pc in path if not lmul[0] <= pc < lmul[1]] for path in ratio]
-            ratio_rows.append((name, len(ratio[0]), ranges["ratio"][1] - ranges["ratio"][0],
-                               [len(p) for p in prodquo],
-                               ranges["prodquo"][1] - ranges["prodquo"][0]))
+            ratio_rows.append((name, len(ratio[0]), code_size(ratio, code),
+                               [len(p) for p in prodquo], code_size(prodquo, code)))
             if any(path != outside[0] for path in outside):
                 wrong.append(f"{name}: a ratio's call branches on the operands")
             if any(s <= pc < e for path in ratio for pc in path for s, e in divisions):
@@ -159,7 +165,8 @@ def main():
         cells = [f"{n[f]} a call, {n[f] / STEPS:.1f} a step, {size[f]} bytes" +
                  (" (branches on the operands)" if f in branches else "") for f in FORMS]
         print(f"| {name} | {' | '.join(cells)} |")
-    print("\n| target | a ratio's call | its code | Prodquo, one-word divisor, long division | its code |")
+    print("\n| target | a ratio's call, instructions | its code, callees included | "
+          "Prodquo, one-word divisor, long division | its code |")
     print("|---|---|---|---|---|")
     for name, n, size, prodquo, prodquo_size in ratio_rows:
         print(f"| {name} | {n} | {size} bytes | {prodquo[0]}, {prodquo[1]} | {prodquo_size} bytes |")

@@ -134,7 +134,7 @@ inline void Banner(char* line, std::size_t size, long cases) {
   (void)std::snprintf(line, size,
                       "oracle: %s; %ld operand sets; seed %#llx; the library runs the shift %s, "
                       "the long division %s; each set through both routines and, in one rounding "
-                      "mode, every rounding form",
+                      "mode, every rounding form, and the Prodquo forms through a ratio of b and c",
                       oracle::Name(), cases, static_cast<unsigned long long>(kSeed),
                       check::ShiftFormInUse(), check::DivisionFormInUse());
 }

@@ -21,7 +21,7 @@ constexpr long kCases = WIDE_ARITH_DIFFERENTIAL_CASES;
 constexpr int kMaxReported = 10;
 
 TEST(Differential, BothRoutinesMatchTheOracle) {
-  char banner[300];
+  char banner[400];
   differential::Banner(banner, sizeof banner, kCases);
   std::cout << banner << std::endl;
   (void)differential::Run(kCases, kMaxReported, report::CaseFailure);
