@@ -28,6 +28,14 @@
 
 #include <cstdint>
 
+// A call is inlined into its caller, where the compiler keeps only what the form reads of it (the
+// plain forms need no remainder) and folds a constant ratio or mode.
+#if defined(__GNUC__)
+#define WIDE_ARITH_RATIO_INLINE [[gnu::always_inline]] inline
+#else
+#define WIDE_ARITH_RATIO_INLINE inline
+#endif
+
 namespace wide_arith {
 namespace ratio_internal {
 
@@ -52,7 +60,7 @@ struct Pair {
 // each partial sum below is at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, so none overflows
 // kBits bits, and its high half is the carry into the next column.
 template <unsigned kBits>
-constexpr Pair MulFull(std::uint64_t x, std::uint64_t y) noexcept {
+WIDE_ARITH_RATIO_INLINE constexpr Pair MulFull(std::uint64_t x, std::uint64_t y) noexcept {
   using W = Width<kBits>;
   const std::uint64_t xl = x & W::kHalfMask;
   const std::uint64_t xh = x >> W::kHalf;
@@ -67,7 +75,7 @@ constexpr Pair MulFull(std::uint64_t x, std::uint64_t y) noexcept {
 
 // The low kBits bits of x·y, from three products of half words.
 template <unsigned kBits>
-constexpr std::uint64_t MulLow(std::uint64_t x, std::uint64_t y) noexcept {
+WIDE_ARITH_RATIO_INLINE constexpr std::uint64_t MulLow(std::uint64_t x, std::uint64_t y) noexcept {
   using W = Width<kBits>;
   const std::uint64_t xl = x & W::kHalfMask;
   const std::uint64_t xh = x >> W::kHalf;
@@ -142,7 +150,7 @@ constexpr std::int64_t SignedOf(std::uint64_t u) noexcept {
 // 1 where x < y, else 0, for kBits-bit x and y: the borrow out of x - y, from its bits, where a
 // compare would be a branch on a target without flags to set from one (Cortex-M0 for 64 bits).
 template <unsigned kBits>
-constexpr std::uint64_t Below(std::uint64_t x, std::uint64_t y) noexcept {
+WIDE_ARITH_RATIO_INLINE constexpr std::uint64_t Below(std::uint64_t x, std::uint64_t y) noexcept {
   return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
 }
 
@@ -213,7 +221,8 @@ struct Truncated {
 // floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder. |a|·k <= 2^(2·kBits - 2) and
 // the second term is below 2^kBits, so their sum fits in two words.
 template <unsigned kBits>
-constexpr Truncated Divide(const Record<kBits>& r, std::uint64_t abs_a) noexcept {
+WIDE_ARITH_RATIO_INLINE constexpr Truncated Divide(const Record<kBits>& r,
+                                                   std::uint64_t abs_a) noexcept {
   using W = Width<kBits>;
   // The products do not wait for one another: |a|·k, |a|·F_hi, |a|·F_lo and |a|·m.
   const Pair whole = MulFull<kBits>(abs_a, r.integer);
@@ -243,7 +252,8 @@ struct Result {
 // it. The modes are read as in rounding.h: a magnitude rounds away from zero to floor + 1 where
 // the part cut off asks for it, and the sign comes after.
 template <unsigned kBits>
-constexpr Result Apply(const Record<kBits>& r, std::int64_t a, Rounding rounding) noexcept {
+WIDE_ARITH_RATIO_INLINE constexpr Result Apply(const Record<kBits>& r, std::int64_t a,
+                                               Rounding rounding) noexcept {
   using W = Width<kBits>;
   const std::uint64_t ab = BitsOf<kBits>(a);
   const std::uint64_t a_negative = SignMaskOf<kBits>(ab);
