@@ -8,9 +8,11 @@
 //   bench --count WORKLOAD VARIANT PEER    one latency pass, for callgrind (ratios.py does this)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,12 +57,9 @@ constexpr FixedRatio kRatios[] = {
 };
 
 const FixedRatio* RatioOf(Workload w) {
-  for (const FixedRatio& r : kRatios) {
-    if (r.workload == w) {
-      return &r;
-    }
-  }
-  return nullptr;
+  const auto* found = std::find_if(std::begin(kRatios), std::end(kRatios),
+                                   [w](const FixedRatio& r) { return r.workload == w; });
+  return found == std::end(kRatios) ? nullptr : found;
 }
 
 struct WorkloadInfo {

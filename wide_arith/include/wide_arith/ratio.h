@@ -29,8 +29,9 @@
 #include <cstdint>
 
 // A call is inlined into its caller, where the compiler keeps only what the form reads of it (the
-// plain forms need no remainder) and folds a constant ratio or mode.
-#if defined(__GNUC__)
+// plain forms need no remainder) and folds a constant ratio or mode; built for size, the compiler
+// decides, and keeps one copy.
+#if defined(__GNUC__) && !defined(__OPTIMIZE_SIZE__)
 #define WIDE_ARITH_RATIO_INLINE [[gnu::always_inline]] inline
 #else
 #define WIDE_ARITH_RATIO_INLINE inline
