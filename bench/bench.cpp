@@ -38,7 +38,9 @@ enum class Workload {
   kRatio90kToNs,
   kRatioNsTo90k,
   kRatio48kTo44k1,
+  kRatio44k1To48k,
   kRatioAcpiToUs,
+  kRatioUsToAcpi,
   kRatioLong,
 };
 
@@ -52,7 +54,9 @@ constexpr FixedRatio kRatios[] = {
     {Workload::kRatio90kToNs, 1'000'000'000, 90'000},   // 90 kHz ticks to nanoseconds
     {Workload::kRatioNsTo90k, 90'000, 1'000'000'000},   // and back
     {Workload::kRatio48kTo44k1, 44'100, 48'000},        // 48 kHz samples to 44.1 kHz
+    {Workload::kRatio44k1To48k, 48'000, 44'100},        // and back
     {Workload::kRatioAcpiToUs, 1'000'000, 3'579'545},   // the ACPI timer's 32-bit count to us
+    {Workload::kRatioUsToAcpi, 3'579'545, 1'000'000},   // and back
     {Workload::kRatioLong, 0x2540BE3FF, 0x3B9ACA07FD},  // c >= 2^32: Prodquo's long division
 };
 
@@ -77,7 +81,9 @@ constexpr WorkloadInfo kWorkloads[] = {
     {Workload::kRatio90kToNs, "ratio_90k_to_ns"},
     {Workload::kRatioNsTo90k, "ratio_ns_to_90k"},
     {Workload::kRatio48kTo44k1, "ratio_48k_to_44k1"},
+    {Workload::kRatio44k1To48k, "ratio_44k1_to_48k"},
     {Workload::kRatioAcpiToUs, "ratio_acpi_to_us"},
+    {Workload::kRatioUsToAcpi, "ratio_us_to_acpi"},
     {Workload::kRatioLong, "ratio_long"},
 };
 
