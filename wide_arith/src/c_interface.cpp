@@ -40,11 +40,19 @@ constexpr wide_arith_status Status(bool overflow) {
   return overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK;
 }
 
-// The C++ ratio that a C one holds: wide_arith_ratio_init copied it there, byte for byte.
-wide_arith::Ratio RatioOf(const wide_arith_ratio* ratio) {
-  wide_arith::Ratio made(1, 1);
-  std::memcpy(&made.record, ratio, sizeof made.record);
-  return made;
+// The record of the C++ ratio that a C one holds, which wide_arith_ratio_init copied there byte for
+// byte; read into a plain record, so that a call makes no ratio of its own.
+namespace ratio_internal = wide_arith::ratio_internal;
+ratio_internal::Record<64> RecordOf(const wide_arith_ratio* ratio) {
+  ratio_internal::Record<64> record{};
+  std::memcpy(&record, ratio, sizeof record);
+  return record;
+}
+
+// What the C++ ratio forms give for the C ratio: they are this call's fields.
+WIDE_ARITH_RATIO_INLINE ratio_internal::Result ByRatio(const wide_arith_ratio* ratio,
+                                                       std::int64_t a, wide_arith_rounding r) {
+  return ratio_internal::Apply(RecordOf(ratio), a, ToRounding(r));
 }
 
 }  // namespace
@@ -122,17 +130,17 @@ wide_arith_status wide_arith_ratio_init(wide_arith_ratio* ratio, int64_t b, int6
 }
 
 int64_t wide_arith_ratio_prodquo(const wide_arith_ratio* ratio, int64_t a) {
-  return wide_arith::Prodquo(a, RatioOf(ratio));
+  return ByRatio(ratio, a, WIDE_ARITH_TOWARD_ZERO).value;
 }
 
 int64_t wide_arith_ratio_prodquo_rounded(const wide_arith_ratio* ratio, int64_t a,
                                          wide_arith_rounding r) {
-  return wide_arith::Prodquo(a, RatioOf(ratio), ToRounding(r));
+  return ByRatio(ratio, a, r).value;
 }
 
 int64_t wide_arith_ratio_saturating_prodquo(const wide_arith_ratio* ratio, int64_t a,
                                             wide_arith_rounding r) {
-  return wide_arith::SaturatingProdquo(a, RatioOf(ratio), ToRounding(r));
+  return ByRatio(ratio, a, r).saturated;
 }
 
 wide_arith_status wide_arith_ratio_checked_prodquo(int64_t* result, const wide_arith_ratio* ratio,
@@ -140,7 +148,9 @@ wide_arith_status wide_arith_ratio_checked_prodquo(int64_t* result, const wide_a
   if (!IsRounding(r)) {
     return WIDE_ARITH_BAD_ROUNDING;
   }
-  return Status(wide_arith::CheckedProdquo(result, a, RatioOf(ratio), ToRounding(r)));
+  const ratio_internal::Result q = ByRatio(ratio, a, r);
+  *result = q.value;
+  return Status(q.overflow);
 }
 
 wide_arith_status wide_arith_ratio_prodquo_with_remainder(int64_t* quotient, int64_t* remainder,
@@ -149,9 +159,7 @@ wide_arith_status wide_arith_ratio_prodquo_with_remainder(int64_t* quotient, int
   if (!IsRounding(r)) {
     return WIDE_ARITH_BAD_ROUNDING;
   }
-  const wide_arith::Ratio made = RatioOf(ratio);
-  const wide_arith::ratio_internal::Result q =
-      wide_arith::ratio_internal::Apply(made.record, a, ToRounding(r));
+  const ratio_internal::Result q = ByRatio(ratio, a, r);
   *quotient = q.value;
   *remainder = q.remainder;
   return Status(q.overflow);
