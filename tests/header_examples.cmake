@@ -41,7 +41,9 @@ int main() {
   long* passed = &count[0];
   long* failed = &count[1];
   std::int64_t r = 0;
+  std::uint64_t u = 0;
 ${cxx_checks}  (void)r;
+  (void)u;
   c_examples(passed, failed);
   printf(\"header examples: %ld checked\\n\", *passed + *failed);
   printf(\"%ld passed, %ld failed\\n\", *passed, *failed);
@@ -56,10 +58,16 @@ void c_examples(long* passed, long* failed);
 void c_examples(long* passed, long* failed) {
   int64_t q = 0;
   int64_t r = 0;
+  uint64_t u = 0;
+  uint64_t v = 0;
   wide_arith_ratio ratio;
+  wide_arith_uratio uratio;
 ${c_checks}  (void)q;
   (void)r;
+  (void)u;
+  (void)v;
   (void)ratio;
+  (void)uratio;
 }
 ")
 add_executable(header_examples ${generated}/examples.cpp ${generated}/examples.c)

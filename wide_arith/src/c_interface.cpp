@@ -22,14 +22,16 @@ constexpr Rounding ToRounding(wide_arith_rounding r) {
   return IsRounding(r) ? static_cast<Rounding>(r) : Rounding::kTowardZero;
 }
 
-void EndIfZero(std::int64_t c) {
+template <typename Int>
+void EndIfZero(Int c) {
   if (c == 0) {
     wide_arith::internal::EndForZeroDivisor();
   }
 }
 
 // The status of a form that reports, before it runs: WIDE_ARITH_OK where it may.
-constexpr wide_arith_status Refused(std::int64_t c, wide_arith_rounding r) {
+template <typename Int>
+constexpr wide_arith_status Refused(Int c, wide_arith_rounding r) {
   if (c == 0) {
     return WIDE_ARITH_ZERO_DIVISOR;
   }
@@ -40,10 +42,11 @@ constexpr wide_arith_status Status(bool overflow) {
   return overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK;
 }
 
-// The record of the C++ ratio that a C one holds, which wide_arith_ratio_init copied there byte for
-// byte; read into a plain record, so that a call makes no ratio of its own.
+// The record of the C++ ratio that a C one holds, which wide_arith_ratio_init (or _uratio_init)
+// copied there byte for byte; read into a plain record, so that a call makes no ratio of its own.
 namespace ratio_internal = wide_arith::ratio_internal;
-ratio_internal::Record<64> RecordOf(const wide_arith_ratio* ratio) {
+template <typename CRatio>
+ratio_internal::Record<64> RecordOf(const CRatio* ratio) {
   ratio_internal::Record<64> record{};
   std::memcpy(&record, ratio, sizeof record);
   return record;
@@ -53,6 +56,50 @@ ratio_internal::Record<64> RecordOf(const wide_arith_ratio* ratio) {
 WIDE_ARITH_RATIO_INLINE ratio_internal::Result ByRatio(const wide_arith_ratio* ratio,
                                                        std::int64_t a, wide_arith_rounding r) {
   return ratio_internal::Apply(RecordOf(ratio), a, ToRounding(r));
+}
+WIDE_ARITH_RATIO_INLINE ratio_internal::UResult ByRatio(const wide_arith_uratio* ratio,
+                                                        std::uint64_t a, wide_arith_rounding r) {
+  return ratio_internal::ApplyUnsigned(RecordOf(ratio), a, ToRounding(r));
+}
+
+// The C face of a remainder form, on either operands: the form's own steps, with the overflow
+// test that the C++ form has no room for.
+template <typename Int>
+wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int c,
+                                wide_arith_rounding r) {
+  const wide_arith_status refused = Refused(c, r);
+  if (refused != WIDE_ARITH_OK) {
+    return refused;
+  }
+  namespace internal = wide_arith::internal;
+  const auto q = internal::WithRounding(ToRounding(r), [=](auto mode) {
+    return internal::ProdquoWithRemainderIn<internal::kLongDivision>(a, b, c, mode);
+  });
+  *quotient = q.quotient.value;
+  *remainder = q.remainder;
+  return Status(q.quotient.overflow);
+}
+
+// The C face of a ratio's checked and remainder forms, on either kind of ratio.
+template <typename CRatio, typename Int>
+wide_arith_status ByRatioChecked(Int* result, const CRatio* ratio, Int a, wide_arith_rounding r) {
+  if (!IsRounding(r)) {
+    return WIDE_ARITH_BAD_ROUNDING;
+  }
+  const auto q = ByRatio(ratio, a, r);
+  *result = q.value;
+  return Status(q.overflow);
+}
+template <typename CRatio, typename Int>
+wide_arith_status ByRatioWithRemainder(Int* quotient, Int* remainder, const CRatio* ratio, Int a,
+                                       wide_arith_rounding r) {
+  if (!IsRounding(r)) {
+    return WIDE_ARITH_BAD_ROUNDING;
+  }
+  const auto q = ByRatio(ratio, a, r);
+  *quotient = q.value;
+  *remainder = q.remainder;
+  return Status(q.overflow);
 }
 
 }  // namespace
@@ -106,18 +153,7 @@ wide_arith_status wide_arith_checked_mulshr64(int64_t* result, int64_t a, int64_
 wide_arith_status wide_arith_prodquo_with_remainder(int64_t* quotient, int64_t* remainder,
                                                     int64_t a, int64_t b, int64_t c,
                                                     wide_arith_rounding r) {
-  const wide_arith_status refused = Refused(c, r);
-  if (refused != WIDE_ARITH_OK) {
-    return refused;
-  }
-  // ProdquoWithRemainder's own steps, with the overflow test that the C++ form has no room for.
-  namespace internal = wide_arith::internal;
-  const internal::RoundedWithRemainder q = internal::WithRounding(ToRounding(r), [=](auto mode) {
-    return internal::ProdquoWithRemainderIn<internal::kLongDivision>(a, b, c, mode);
-  });
-  *quotient = q.quotient.value;
-  *remainder = q.remainder;
-  return Status(q.quotient.overflow);
+  return WithRemainder(quotient, remainder, a, b, c, r);
 }
 
 wide_arith_status wide_arith_ratio_init(wide_arith_ratio* ratio, int64_t b, int64_t c) {
@@ -145,24 +181,98 @@ int64_t wide_arith_ratio_saturating_prodquo(const wide_arith_ratio* ratio, int64
 
 wide_arith_status wide_arith_ratio_checked_prodquo(int64_t* result, const wide_arith_ratio* ratio,
                                                    int64_t a, wide_arith_rounding r) {
-  if (!IsRounding(r)) {
-    return WIDE_ARITH_BAD_ROUNDING;
-  }
-  const ratio_internal::Result q = ByRatio(ratio, a, r);
-  *result = q.value;
-  return Status(q.overflow);
+  return ByRatioChecked(result, ratio, a, r);
 }
 
 wide_arith_status wide_arith_ratio_prodquo_with_remainder(int64_t* quotient, int64_t* remainder,
                                                           const wide_arith_ratio* ratio, int64_t a,
                                                           wide_arith_rounding r) {
+  return ByRatioWithRemainder(quotient, remainder, ratio, a, r);
+}
+
+uint64_t wide_arith_uprodquo(uint64_t a, uint64_t b, uint64_t c) {
+  EndIfZero(c);
+  return wide_arith::UProdquo(a, b, c);
+}
+
+uint64_t wide_arith_umulshr64(uint64_t a, uint64_t b, uint8_t n) {
+  return wide_arith::UMulShr64(a, b, n);
+}
+
+uint64_t wide_arith_uprodquo_rounded(uint64_t a, uint64_t b, uint64_t c, wide_arith_rounding r) {
+  EndIfZero(c);
+  return wide_arith::UProdquo(a, b, c, ToRounding(r));
+}
+
+uint64_t wide_arith_umulshr64_rounded(uint64_t a, uint64_t b, uint8_t n, wide_arith_rounding r) {
+  return wide_arith::UMulShr64(a, b, n, ToRounding(r));
+}
+
+uint64_t wide_arith_saturating_uprodquo(uint64_t a, uint64_t b, uint64_t c, wide_arith_rounding r) {
+  EndIfZero(c);
+  return wide_arith::SaturatingUProdquo(a, b, c, ToRounding(r));
+}
+
+uint64_t wide_arith_saturating_umulshr64(uint64_t a, uint64_t b, uint8_t n, wide_arith_rounding r) {
+  return wide_arith::SaturatingUMulShr64(a, b, n, ToRounding(r));
+}
+
+wide_arith_status wide_arith_checked_uprodquo(uint64_t* result, uint64_t a, uint64_t b, uint64_t c,
+                                              wide_arith_rounding r) {
+  const wide_arith_status refused = Refused(c, r);
+  if (refused != WIDE_ARITH_OK) {
+    return refused;
+  }
+  return Status(wide_arith::CheckedUProdquo(result, a, b, c, ToRounding(r)));
+}
+
+wide_arith_status wide_arith_checked_umulshr64(uint64_t* result, uint64_t a, uint64_t b, uint8_t n,
+                                               wide_arith_rounding r) {
   if (!IsRounding(r)) {
     return WIDE_ARITH_BAD_ROUNDING;
   }
-  const ratio_internal::Result q = ByRatio(ratio, a, r);
-  *quotient = q.value;
-  *remainder = q.remainder;
-  return Status(q.overflow);
+  return Status(wide_arith::CheckedUMulShr64(result, a, b, n, ToRounding(r)));
+}
+
+wide_arith_status wide_arith_uprodquo_with_remainder(uint64_t* quotient, uint64_t* remainder,
+                                                     uint64_t a, uint64_t b, uint64_t c,
+                                                     wide_arith_rounding r) {
+  return WithRemainder(quotient, remainder, a, b, c, r);
+}
+
+wide_arith_status wide_arith_uratio_init(wide_arith_uratio* ratio, uint64_t b, uint64_t c) {
+  if (c == 0) {
+    return WIDE_ARITH_ZERO_DIVISOR;
+  }
+  const wide_arith::URatio made(b, c);
+  std::memcpy(ratio, &made.record, sizeof made.record);
+  return WIDE_ARITH_OK;
+}
+
+uint64_t wide_arith_uratio_uprodquo(const wide_arith_uratio* ratio, uint64_t a) {
+  return ByRatio(ratio, a, WIDE_ARITH_TOWARD_ZERO).value;
+}
+
+uint64_t wide_arith_uratio_uprodquo_rounded(const wide_arith_uratio* ratio, uint64_t a,
+                                            wide_arith_rounding r) {
+  return ByRatio(ratio, a, r).value;
+}
+
+uint64_t wide_arith_uratio_saturating_uprodquo(const wide_arith_uratio* ratio, uint64_t a,
+                                               wide_arith_rounding r) {
+  return ByRatio(ratio, a, r).saturated;
+}
+
+wide_arith_status wide_arith_uratio_checked_uprodquo(uint64_t* result,
+                                                     const wide_arith_uratio* ratio, uint64_t a,
+                                                     wide_arith_rounding r) {
+  return ByRatioChecked(result, ratio, a, r);
+}
+
+wide_arith_status wide_arith_uratio_uprodquo_with_remainder(uint64_t* quotient, uint64_t* remainder,
+                                                            const wide_arith_uratio* ratio,
+                                                            uint64_t a, wide_arith_rounding r) {
+  return ByRatioWithRemainder(quotient, remainder, ratio, a, r);
 }
 
 const char* wide_arith_version(void) { return WIDE_ARITH_VERSION; }

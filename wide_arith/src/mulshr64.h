@@ -9,6 +9,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 
 #include "forms.h"
 #include "rounding.h"
@@ -65,13 +66,15 @@ using Shift = std::uint64_t (*)(const Wide128&, unsigned) noexcept;
 inline constexpr Shift kShiftRight =
     kShiftForm == ShiftForm::kFor64 ? ShiftRightFor64 : ShiftRightFor32;
 
-// What p >> n cuts off, p mod 2^n, against one half (2^(n - 1)), for 0 <= n <= 127: bit n - 1 of
+// What p >> n cuts off, p mod 2^n, against one half (2^(n - 1)), for 0 <= n <= 128: bit n - 1 of
 // p says whether it is at least one half, and the bits below that whether it is more. With
 // k = n - 1, both lie in the half of p that holds bit k, and the bits below k in that half are
 // (x << 1) << (63 - k % 64), as in the shift above. For n = 0 nothing is cut off; k wraps to
-// 2^32 - 1, whose bit is bit 127 of p, always 0 since p <= 2^126, and the bits below are masked.
+// 2^32 - 1, whose bit is bit 127 of p, and the bits below are masked. A signed product is at most
+// 2^126, so that bit is 0; an unsigned one may have it, and it is masked too.
+template <Operands kOperands = Operands::kSigned>
 constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
-  assert(n < 128);
+  assert(n <= 128);
   const std::uint64_t low = Join64(p.w1, p.w0);
   const std::uint64_t high = Join64(p.w3, p.w2);
   const unsigned k = n - 1;
@@ -80,7 +83,8 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
   const unsigned s = k % 64;
   // As bits, & and | rather than && and ||, which compilers may make branches on n (see
   // ShiftTruncated).
-  const auto half = static_cast<unsigned>((x >> s) & 1);
+  const auto half = static_cast<unsigned>((x >> s) & 1) &
+                    (kOperands == Operands::kSigned ? 1U : static_cast<unsigned>(n != 0));
   const unsigned below = static_cast<unsigned>((((x << 1) << (63 - s)) | (low & in_high)) != 0) &
                          static_cast<unsigned>(n != 0);
   return Fraction{(half | below) != 0, half != 0, (half & below) != 0};
@@ -89,7 +93,7 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
 // p >> n for 0 <= n <= 127 with the given form of the shift; with what rounding needs of it where
 // kForRounding asks. ⌊p / 2^n⌋ >= 2^64 only where n < 64 leaves bits of p's high half above the low
 // 64.
-template <Shift kShift, bool kForRounding>
+template <Shift kShift, bool kForRounding, Operands kOperands = Operands::kSigned>
 constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t low = kShift(p, n);
   if constexpr (kForRounding) {
@@ -98,57 +102,74 @@ constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
     const std::uint64_t high = Join64(p.w3, p.w2);
     const std::uint64_t below_64 = static_cast<std::uint64_t>(n >> 6) - 1;  // n < 128
     const bool above = ((high >> (n % 64)) & below_64) != 0;
-    return Truncated{low, above, ShiftFraction(p, n), 0};
+    return Truncated{low, above, ShiftFraction<kOperands>(p, n), 0};
   } else {
     return Truncated{low, false, Fraction{}, 0};
   }
 }
 
-// MulShr64 with the given form of the shift, named at compile time so that it is inlined: the
-// sign, the magnitudes, the count guard, the product and its shift, then finish(sign_mask,
-// truncated quotient of the magnitudes), sign_mask being all ones for a negative quotient.
-template <Shift kShift, bool kForRounding, typename Finish>
-WIDE_ARITH_INLINE constexpr auto MulShr64Then(std::int64_t a, std::int64_t b, std::uint8_t n,
+// MulShr64 with the given form of the shift, named at compile time so that it is inlined, on
+// signed or unsigned operands (Int): the sign, the magnitudes, the count guard, the product and its
+// shift, then finish(sign_mask, truncated quotient of the magnitudes), sign_mask being all ones for
+// a negative quotient.
+template <Shift kShift, bool kForRounding, typename Int, typename Finish>
+WIDE_ARITH_INLINE constexpr auto MulShr64Then(Int a, Int b, std::uint8_t n,
                                               Finish finish) noexcept {
+  static_assert(std::is_same_v<Int, std::int64_t> || std::is_same_v<Int, std::uint64_t>,
+                "the operands are std::int64_t or std::uint64_t");
+  constexpr Operands kOperands = kOperandsOf<Int>;
   const std::uint32_t sign_mask = SignMask(a, b);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);
-  // The product is below 2^128, so a count of 128 or more leaves nothing of it. The product is
+  // The product is below 2^128, so a count of 128 or more leaves nothing of it. A signed product is
   // at most 2^126, so what it cuts off is below one quarter, and nothing only for a zero product.
+  // An unsigned one may reach 2^128 - 2^65 + 1: at n = 128 what it cuts off is P / 2^128 itself,
+  // whose half bit is bit 127 of P, and only from n = 129 on is it always below one half.
   if (n >= 128) {
     using Result = decltype(finish(sign_mask, Truncated{}));
     if constexpr (!kForRounding) {
       return Result{};
     } else {
+      if constexpr (kOperands == Operands::kUnsigned) {
+        if (n == 128) {
+          return ReduceProduct<kOperands>(
+              abs_a, abs_b,
+              [](const Wide128& p) WIDE_ARITH_INLINE_LAMBDA {
+                return Truncated{0, false, ShiftFraction<kOperands>(p, 128), 0};
+              },
+              [sign_mask, finish](const Truncated& t)
+                  WIDE_ARITH_INLINE_LAMBDA { return finish(sign_mask, t); });
+        }
+      }
       const bool cut = abs_a != 0 && abs_b != 0;
       return finish(sign_mask, Truncated{0, false, Fraction{cut, false, false}, 0});
     }
   }
-  return ReduceProduct(
+  return ReduceProduct<kOperands>(
       abs_a, abs_b,
-      [n](const Wide128& p)
-          WIDE_ARITH_INLINE_LAMBDA { return ShiftTruncated<kShift, kForRounding>(p, n); },
+      [n](const Wide128& p) WIDE_ARITH_INLINE_LAMBDA {
+        return ShiftTruncated<kShift, kForRounding, kOperands>(p, n);
+      },
       [sign_mask, finish](const Truncated& t)
           WIDE_ARITH_INLINE_LAMBDA { return finish(sign_mask, t); });
 }
 
 // MulShr64, rounded toward zero, with the given form of the shift.
-template <Shift kShift>
-WIDE_ARITH_INLINE constexpr std::int64_t MulShr64In(std::int64_t a, std::int64_t b,
-                                                    std::uint8_t n) noexcept {
+template <Shift kShift, typename Int>
+WIDE_ARITH_INLINE constexpr Int MulShr64In(Int a, Int b, std::uint8_t n) noexcept {
   return MulShr64Then<kShift, false>(
       a, b, n, [](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return SignedLow64(t.low, sign_mask);
+        return LowAs<Int>(t.low, sign_mask);
       });
 }
 
 // MulShr64, rounded as asked, with the given form of the shift.
-template <Shift kShift>
-WIDE_ARITH_INLINE constexpr Rounded MulShr64RoundedIn(std::int64_t a, std::int64_t b,
-                                                      std::uint8_t n, Rounding rounding) noexcept {
+template <Shift kShift, typename Int>
+WIDE_ARITH_INLINE constexpr RoundedTo<Int> MulShr64RoundedIn(Int a, Int b, std::uint8_t n,
+                                                             Rounding rounding) noexcept {
   return MulShr64Then<kShift, true>(
       a, b, n, [rounding](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return Round(t, sign_mask, rounding);
+        return Round<kOperandsOf<Int>>(t, sign_mask, rounding);
       });
 }
 

@@ -47,10 +47,11 @@ constexpr DividedProduct ShortDivision(const Wide128& p, std::uint32_t d) {
 // The long division, for 2^32 <= d <= 2^63: binary long division of the 128-bit p by d, one
 // quotient bit a step. Each step shifts the remainder R left one bit, the dividend's next bit
 // entering at the bottom, and subtracts d where that is at least d; the quotient bit says whether
-// it did. R < d <= 2^63 between steps, so 2R + bit < 2^64 fits in 64 bits.
+// it did. R < d <= 2^63 between steps, so 2R + bit < 2^64 fits in 64 bits. A larger divisor, which
+// only unsigned operands have, takes a form of its own (LongDivisionAbove63, below).
 //
-// The 32 steps of w3 can never subtract, since w3 <= 0x40000000 < 2^32 <= d: they leave R = w3
-// and quotient bits 0, and are taken at once. The 96 steps of w2, w1 and w0 run for every input,
+// The 32 steps of w3 can never subtract, since w3 < 2^32 <= d: they leave R = w3 and quotient
+// bits 0, and are taken at once. The 96 steps of w2, w1 and w0 run for every input,
 // with no branch, so that the time does not depend on the operands; w2's quotient bits lie above
 // the result's 64 bits and are dropped. Both forms below give the same bits.
 
@@ -112,7 +113,7 @@ WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsFor64(std::uint64_t& t, std::
 }
 
 WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionFor64(Wide128 p, std::uint64_t d) {
-  assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
+  assert(Hi32(d) != 0 && d <= kMaxMagnitude);
   // Each word's steps take the next word's top bit as their last bit'.
   std::uint64_t t = (static_cast<std::uint64_t>(p.w3) << 1) | (p.w2 >> 31);
   (void)WordStepsFor64(t, (p.w2 << 1) | (p.w1 >> 31), d);
@@ -216,7 +217,7 @@ WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAddBack(std::uint32_t& rh, st
 template <std::uint32_t (*kWordSteps)(std::uint32_t&, std::uint32_t&, std::uint32_t, std::uint64_t),
           bool kLoopOverWords>
 WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionOfWords(Wide128 p, std::uint64_t d) {
-  assert(p.w3 <= 0x40000000 && Hi32(d) != 0);
+  assert(Hi32(d) != 0 && d <= kMaxMagnitude);
   std::uint32_t rh = 0;
   std::uint32_t rl = p.w3;  // R = w3, not negative: a valid start for the steps above
   std::uint32_t q1 = 0;
@@ -250,6 +251,44 @@ WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionFor32(Wide128 p, std::uin
 }
 WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionAddBack(Wide128 p, std::uint64_t d) {
   return LongDivisionOfWords<WordStepsAddBack, true>(p, d);
+}
+
+// The long division for 2^63 < d < 2^64, which only unsigned operands have. There the trial value
+// 2R + bit of the forms above can reach 2^65, so this form carries R itself, which stays below d
+// and within 64 bits, and reads the quotient bit off R alone: 2R + bit >= d exactly when
+// R >= ceil((d - bit) / 2) = (d >> 1) + (d & ~bit & 1), a threshold that the dividend's bit picks
+// ahead of the step. Kept, 2R + bit is below d; taken, 2R + bit - d is below d too; so both are
+// exact modulo 2^64, and both are formed from R beside the compare, which leaves each step the
+// compare and the select to wait for, as in the form for 64-bit registers. It starts from R = w3
+// as the others do, and its steps for w2, w1 and w0 run for every input.
+WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAbove63(std::uint64_t& r, std::uint32_t bits,
+                                                           std::uint64_t d) {
+  const std::uint64_t half_d = d >> 1;
+  const std::uint64_t odd = d & 1;
+  std::uint64_t rem = r;
+  std::uint32_t rest = bits;
+  std::uint32_t q = 0;
+  const auto step = [&rem, &rest, &q, d, half_d, odd]() {
+    const std::uint64_t bit = rest >> 31;
+    rest <<= 1;
+    const bool take = rem >= half_d + (odd & ~bit);
+    const std::uint64_t kept = (rem << 1) | bit;
+    const std::uint64_t taken = (rem << 1) + (bit - d);
+    rem = take ? taken : kept;
+    q = (q << 1) | static_cast<std::uint32_t>(take);
+  };
+  UnrollSteps(step);
+  r = rem;
+  return q;
+}
+
+WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionAbove63(Wide128 p, std::uint64_t d) {
+  assert(d > kMaxMagnitude);
+  std::uint64_t r = p.w3;
+  (void)WordStepsAbove63(r, p.w2, d);
+  const std::uint32_t q1 = WordStepsAbove63(r, p.w1, d);
+  const std::uint32_t q0 = WordStepsAbove63(r, p.w0, d);
+  return DividedProduct{Join64(q1, q0), r};
 }
 
 // A form of the long division, and the one this target runs (forms.h).
@@ -287,99 +326,117 @@ WIDE_ARITH_OUT_OF_LINE constexpr DividedProduct DivideLongWithRemainder(Wide128 
   return kForm(p, d);
 }
 
-// p / d for 1 <= d <= 2^63, by the narrowest path that gives it, with the given form of the long
-// division; the remainder only where kForRounding asks for it, with what rounding needs of it.
-template <bool kForRounding>
+// p / d for d >= 1 (at most 2^63 for signed operands), by the narrowest path that gives it, with
+// the given form of the long division; the remainder only where kForRounding asks for it, with
+// what rounding needs of it.
+template <bool kForRounding, Operands kOperands>
 WIDE_ARITH_INLINE constexpr Truncated TruncatedOf(const Wide128& p, std::uint64_t d,
                                                   const DividedProduct& q) {
   if constexpr (kForRounding) {
     // ⌊p / d⌋ >= 2^64 exactly when p >= d·2^64, that is when ⌊p / 2^64⌋ >= d.
-    return Truncated{q.quotient, Join64(p.w3, p.w2) >= d, FractionOf(q.remainder, d), q.remainder};
+    return Truncated{q.quotient, Join64(p.w3, p.w2) >= d, FractionOf<kOperands>(q.remainder, d),
+                     q.remainder};
   } else {
     (void)p;
     (void)d;
     return Truncated{q.quotient, false, Fraction{}, 0};
   }
 }
-template <LongDivision kForm, bool kForRounding>
+template <LongDivision kForm, bool kForRounding, Operands kOperands = Operands::kSigned>
 constexpr Truncated DivideTruncated(const Wide128& p, std::uint64_t d) {
   if (Hi32(d) != 0) {
+    if constexpr (kOperands == Operands::kUnsigned) {
+      if (d > kMaxMagnitude) {
+        constexpr LongDivision kAbove63 = LongDivisionAbove63;
+        if constexpr (kForRounding) {
+          return TruncatedOf<kForRounding, kOperands>(p, d,
+                                                      DivideLongWithRemainder<kAbove63>(p, d));
+        } else {
+          return TruncatedOf<kForRounding, kOperands>(
+              p, d, DividedProduct{DivideLong<kAbove63>(p, d), 0});
+        }
+      }
+    }
     if constexpr (kForRounding) {
-      return TruncatedOf<kForRounding>(p, d, DivideLongWithRemainder<kForm>(p, d));
+      return TruncatedOf<kForRounding, kOperands>(p, d, DivideLongWithRemainder<kForm>(p, d));
     } else {
-      return TruncatedOf<kForRounding>(p, d, DividedProduct{DivideLong<kForm>(p, d), 0});
+      return TruncatedOf<kForRounding, kOperands>(p, d, DividedProduct{DivideLong<kForm>(p, d), 0});
     }
   }
   if (Lo32(d) != 1) {
-    return TruncatedOf<kForRounding>(p, d, ShortDivision(p, Lo32(d)));
+    return TruncatedOf<kForRounding, kOperands>(p, d, ShortDivision(p, Lo32(d)));
   }
-  return TruncatedOf<kForRounding>(p, d, DividedProduct{Join64(p.w1, p.w0), 0});
+  return TruncatedOf<kForRounding, kOperands>(p, d, DividedProduct{Join64(p.w1, p.w0), 0});
 }
 
-// Prodquo for a non-zero c with the given form of the long division: the sign, the magnitudes,
-// the product and its division, then finish(sign_mask, truncated quotient of the magnitudes),
-// sign_mask being all ones for a negative quotient. The routines report a zero divisor before they
-// come here.
-template <LongDivision kForm, bool kForRounding, typename Finish>
-WIDE_ARITH_INLINE constexpr auto ProdquoThen(std::int64_t a, std::int64_t b, std::int64_t c,
-                                             Finish finish) {
+// Prodquo for a non-zero c with the given form of the long division, on signed or unsigned
+// operands (Int): the sign, the magnitudes, the product and its division, then
+// finish(sign_mask, truncated quotient of the magnitudes), sign_mask being all ones for a negative
+// quotient. The routines report a zero divisor before they come here.
+template <LongDivision kForm, bool kForRounding, typename Int, typename Finish>
+WIDE_ARITH_INLINE constexpr auto ProdquoThen(Int a, Int b, Int c, Finish finish) {
+  static_assert(std::is_same_v<Int, std::int64_t> || std::is_same_v<Int, std::uint64_t>,
+                "the operands are std::int64_t or std::uint64_t");
+  constexpr Operands kOperands = kOperandsOf<Int>;
   const std::uint32_t sign_mask = SignMask(a, b, c);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);
   const std::uint64_t d = Magnitude64(c);
   assert(d != 0);
-  return ReduceProduct(
+  return ReduceProduct<kOperands>(
       abs_a, abs_b,
-      [d](const Wide128& p)
-          WIDE_ARITH_INLINE_LAMBDA { return DivideTruncated<kForm, kForRounding>(p, d); },
+      [d](const Wide128& p) WIDE_ARITH_INLINE_LAMBDA {
+        return DivideTruncated<kForm, kForRounding, kOperands>(p, d);
+      },
       [sign_mask, finish](const Truncated& t)
           WIDE_ARITH_INLINE_LAMBDA { return finish(sign_mask, t); });
 }
 
 // Prodquo for a non-zero c, rounded toward zero, with the given form of the long division.
-template <LongDivision kForm>
-WIDE_ARITH_INLINE constexpr std::int64_t ProdquoIn(std::int64_t a, std::int64_t b, std::int64_t c) {
+template <LongDivision kForm, typename Int>
+WIDE_ARITH_INLINE constexpr Int ProdquoIn(Int a, Int b, Int c) {
   return ProdquoThen<kForm, false>(
       a, b, c, [](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return SignedLow64(t.low, sign_mask);
+        return LowAs<Int>(t.low, sign_mask);
       });
 }
 
 // Prodquo for a non-zero c, rounded as asked, with the given form of the long division.
-template <LongDivision kForm>
-WIDE_ARITH_INLINE constexpr Rounded ProdquoRoundedIn(std::int64_t a, std::int64_t b, std::int64_t c,
-                                                     Rounding rounding) {
+template <LongDivision kForm, typename Int>
+WIDE_ARITH_INLINE constexpr RoundedTo<Int> ProdquoRoundedIn(Int a, Int b, Int c,
+                                                            Rounding rounding) {
   return ProdquoThen<kForm, true>(
       a, b, c, [rounding](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return Round(t, sign_mask, rounding);
+        return Round<kOperandsOf<Int>>(t, sign_mask, rounding);
       });
 }
 
 // The rounded quotient and the exact remainder a·b - q·c that it leaves.
-struct RoundedWithRemainder {
-  Rounded quotient;
-  std::int64_t remainder;
+template <typename Int>
+struct RoundedWithRemainderOf {
+  RoundedTo<Int> quotient;
+  Int remainder;
 };
+using RoundedWithRemainder = RoundedWithRemainderOf<std::int64_t>;
 
 // Prodquo for a non-zero c, rounded as asked, and the exact remainder a·b - q·c of the rounded
 // quotient q. With P = |a·b|, d = |c| and P = ⌊P / d⌋·d + r, a magnitude M rounded away from zero
 // to ⌊P / d⌋ + 1 leaves P - M·d = r - d, in (-d, 0), and one rounded toward zero leaves r, in
-// [0, d). a·b = s·P and q·c = s·M·d, with s the sign of a·b, so the remainder is s·(P - M·d),
-// whose magnitude is below d <= 2^63 and fits.
-template <LongDivision kForm>
-WIDE_ARITH_INLINE constexpr RoundedWithRemainder ProdquoWithRemainderIn(std::int64_t a,
-                                                                        std::int64_t b,
-                                                                        std::int64_t c,
-                                                                        Rounding rounding) {
+// [0, d). a·b = s·P and q·c = s·M·d, with s the sign of a·b, so the remainder is s·(P - M·d).
+// For signed operands its magnitude is below d <= 2^63 and fits; for unsigned ones, s = 1 and
+// r - d is returned modulo 2^64, so that q·c + remainder = a·b modulo 2^64 in every mode.
+template <LongDivision kForm, typename Int>
+WIDE_ARITH_INLINE constexpr RoundedWithRemainderOf<Int> ProdquoWithRemainderIn(Int a, Int b, Int c,
+                                                                               Rounding rounding) {
   const std::uint64_t d = Magnitude64(c);
   const std::uint32_t product_sign_mask = SignMask(a, b);
   return ProdquoThen<kForm, true>(
       a, b, c,
       [d, product_sign_mask, rounding](std::uint32_t sign_mask, const Truncated& t)
           WIDE_ARITH_INLINE_LAMBDA {
-            const Rounded q = Round(t, sign_mask, rounding);
+            const RoundedTo<Int> q = Round<kOperandsOf<Int>>(t, sign_mask, rounding);
             const std::uint64_t left = t.remainder - (q.away ? d : 0);
-            return RoundedWithRemainder{q, SignedLow64(left, product_sign_mask)};
+            return RoundedWithRemainderOf<Int>{q, LowAs<Int>(left, product_sign_mask)};
           });
 }
 

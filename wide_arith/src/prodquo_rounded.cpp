@@ -57,8 +57,9 @@ static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kTowardZero
 static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kAwayFromZero,
                           -0x7FFFFFFFFFFFFFFF, 1 + INT64_MIN));
 // toward zero is Prodquo itself
-static_assert(internal::ProdquoRoundedIn<LongDivisionFor32>(-7, 1, 2, Rounding::kTowardZero)
-                  .value == internal::ProdquoIn<LongDivisionFor32>(-7, 1, 2));
+static_assert(internal::ProdquoRoundedIn<LongDivisionFor32, std::int64_t>(-7, 1, 2,
+                                                                          Rounding::kTowardZero)
+                  .value == internal::ProdquoIn<LongDivisionFor32, std::int64_t>(-7, 1, 2));
 // the overflow test and saturation at both edges
 static_assert(!RoundedQuotient(INT64_MAX, 2, 2, Rounding::kTowardZero).overflow);
 static_assert(RoundedQuotient(0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven).overflow);

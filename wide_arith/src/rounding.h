@@ -38,12 +38,19 @@ struct Truncated {
   std::uint64_t remainder;  // P - ⌊P / D⌋·d, for the division: 0 <= remainder < d
 };
 
-// The fraction that a remainder 0 <= r < d <= 2^63 stands for: r / d against 1/2, that is 2r
-// against d, where 2r < 2^64 cannot overflow.
+// The fraction that a remainder 0 <= r < d stands for: r / d against 1/2. For a signed divisor,
+// d <= 2^63, that is 2r against d, where 2r < 2^64 cannot overflow; an unsigned divisor may be
+// larger, and there r is set against what is left up to d, d - r, which is positive.
+template <Operands kOperands = Operands::kSigned>
 constexpr Fraction FractionOf(std::uint64_t r, std::uint64_t d) noexcept {
-  assert(r < d && d <= kMaxMagnitude);
-  const std::uint64_t twice = r << 1;
-  return Fraction{r != 0, twice >= d, twice > d};
+  assert(r < d && (kOperands == Operands::kUnsigned || d <= kMaxMagnitude));
+  if constexpr (kOperands == Operands::kSigned) {
+    const std::uint64_t twice = r << 1;
+    return Fraction{r != 0, twice >= d, twice > d};
+  } else {
+    const std::uint64_t rest = d - r;
+    return Fraction{r != 0, r >= rest, r > rest};
+  }
 }
 
 // Whether the magnitude of a quotient whose truncation cut off `fraction` rounds away from zero,
@@ -104,30 +111,40 @@ WIDE_ARITH_INLINE constexpr auto WithRounding(Rounding rounding, Body body) {
   }
 }
 
-// The rounded quotient: its signed value's low 64 bits, whether that value lies outside
-// [INT64_MIN, INT64_MAX], whether its magnitude was rounded away from zero, and its sign.
-struct Rounded {
-  std::int64_t value;
+// The rounded quotient: its value's low 64 bits, whether that value lies outside the range of
+// Value (int64_t or uint64_t), whether its magnitude was rounded away from zero, and its sign.
+template <typename Value>
+struct RoundedTo {
+  Value value;
   bool overflow;
   bool away;
   bool negative;
 };
+using Rounded = RoundedTo<std::int64_t>;
+using URounded = RoundedTo<std::uint64_t>;
 
 // The rounding step: t rounded as `rounding` says, for a quotient that is negative when `sign_mask`
-// is all ones. The magnitude M = ⌊P / D⌋ + away is at most 2^126 + 1; it fits in int64_t when its
-// bits above the low 64 are zero and its low 64 bits are at most 2^63 - 1, or 2^63 for a negative
-// quotient. The carry out of low + 1 is a bit above them too.
-WIDE_ARITH_INLINE constexpr Rounded Round(const Truncated& t, std::uint32_t sign_mask,
-                                          Rounding rounding) noexcept {
+// is all ones (never, for unsigned operands). The magnitude M = ⌊P / D⌋ + away is below 2^128; for
+// signed operands it fits in int64_t when its bits above the low 64 are zero and its low 64 bits
+// are at most 2^63 - 1, or 2^63 for a negative quotient, and for unsigned ones in uint64_t when
+// those bits are zero. The carry out of low + 1 is a bit above them too.
+template <Operands kOperands = Operands::kSigned>
+WIDE_ARITH_INLINE constexpr auto Round(const Truncated& t, std::uint32_t sign_mask,
+                                       Rounding rounding) noexcept {
   const bool is_negative = sign_mask != 0;
   const bool away = RoundsAway(rounding, t.fraction, (t.low & 1) != 0, is_negative);
   const std::uint64_t low = t.low + static_cast<std::uint64_t>(away);
   const bool carry = low < t.low;
-  const std::uint64_t largest = static_cast<std::uint64_t>(INT64_MAX) + (is_negative ? 1 : 0);
-  // As bits, | rather than ||, so that no branch waits on any of the three.
-  const unsigned overflow = static_cast<unsigned>(t.above) | static_cast<unsigned>(carry) |
-                            static_cast<unsigned>(low > largest);
-  return Rounded{SignedLow64(low, sign_mask), overflow != 0, away, is_negative};
+  // As bits, | rather than ||, so that no branch waits on any of them.
+  if constexpr (kOperands == Operands::kSigned) {
+    const std::uint64_t largest = static_cast<std::uint64_t>(INT64_MAX) + (is_negative ? 1 : 0);
+    const unsigned overflow = static_cast<unsigned>(t.above) | static_cast<unsigned>(carry) |
+                              static_cast<unsigned>(low > largest);
+    return Rounded{SignedLow64(low, sign_mask), overflow != 0, away, is_negative};
+  } else {
+    const unsigned overflow = static_cast<unsigned>(t.above) | static_cast<unsigned>(carry);
+    return URounded{low, overflow != 0, away, false};
+  }
 }
 
 // The rounded quotient clamped to [INT64_MIN, INT64_MAX]: the edge on the quotient's side where it
@@ -139,6 +156,11 @@ constexpr std::int64_t Saturate(const Rounded& q) noexcept {
   const std::uint64_t clamp = 0 - static_cast<std::uint64_t>(q.overflow);
   const auto value = static_cast<std::uint64_t>(q.value);
   return ToSigned64((value & ~clamp) | (edge & clamp));
+}
+
+// The unsigned rounded quotient clamped to [0, UINT64_MAX]: UINT64_MAX where it does not fit.
+constexpr std::uint64_t Saturate(const URounded& q) noexcept {
+  return q.value | (0 - static_cast<std::uint64_t>(q.overflow));
 }
 
 }  // namespace wide_arith::internal

@@ -19,10 +19,14 @@ namespace wide_arith::internal {
 // a·b/c_or_n (the divisor c, or 2^n for the count n) and its result in each mode, in the order of
 // Rounding: toward zero, away from zero, toward negative, toward positive, ties to even, ties to
 // away. The comment is the exact quotient.
-struct RoundingRow {
-  std::int64_t a, b, c_or_n;
-  std::int64_t want[kRoundingCount];
+// Int is the routines' operand type, std::int64_t or std::uint64_t.
+template <typename Int>
+struct RoundingRowOf {
+  Int a, b, c_or_n;
+  Int want[kRoundingCount];
 };
+using RoundingRow = RoundingRowOf<std::int64_t>;
+using URoundingRow = RoundingRowOf<std::uint64_t>;
 
 inline constexpr RoundingRow kProdquoRoundingRows[] = {
     // c = ±1: exact, the same in every mode
@@ -98,10 +102,84 @@ inline constexpr RoundingRow kMulShr64RoundingRows[] = {
      {INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN, INT64_MIN, INT64_MIN}},
 };
 
+// The unsigned routines' rows. Toward negative is toward zero and toward positive away from it;
+// the first result is the plain routine's too.
+inline constexpr URoundingRow kUProdquoRoundingRows[] = {
+    // UINT64_MAX in each place
+    {UINT64_MAX, 1, 1, {UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX}},
+    {1, UINT64_MAX, 1, {UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX}},
+    {1, 1, UINT64_MAX, {0, 1, 0, 1, 0, 0}},
+    {UINT64_MAX,
+     UINT64_MAX,
+     UINT64_MAX,
+     {UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX}},
+    {UINT64_MAX, UINT64_MAX, 1, {1, 1, 1, 1, 1, 1}},
+    {UINT64_MAX, 1, 0xFFFFFFFFFFFFFFFE, {1, 2, 1, 2, 1, 1}},
+    // ties: 3.5, 2.5, 2.33, and 1.5 and 2.5 over a divisor above 2^63
+    {7, 1, 2, {3, 4, 3, 4, 4, 4}},
+    {5, 1, 2, {2, 3, 2, 3, 2, 3}},
+    {7, 1, 3, {2, 3, 2, 3, 2, 2}},
+    {0x7FFFFFFFFFFFFFFF, 3, 0xFFFFFFFFFFFFFFFE, {1, 2, 1, 2, 2, 2}},
+    {0x7FFFFFFFFFFFFFFF, 5, 0xFFFFFFFFFFFFFFFE, {2, 3, 2, 3, 2, 3}},
+    // d = 2^64 - 1 and 2^63: 1.5 and a bit, and 2^65 - 4 + 2^-63, which wraps
+    {0x8000000000000000, 3, UINT64_MAX, {1, 2, 1, 2, 2, 2}},
+    {UINT64_MAX,
+     UINT64_MAX,
+     0x8000000000000000,
+     {0xFFFFFFFFFFFFFFFC, 0xFFFFFFFFFFFFFFFD, 0xFFFFFFFFFFFFFFFC, 0xFFFFFFFFFFFFFFFD,
+      0xFFFFFFFFFFFFFFFC, 0xFFFFFFFFFFFFFFFC}},
+    // d = 2^63 + 1, the smallest divisor of its own form, and 2^32 + 1 and 2^32 - 1
+    {UINT64_MAX,
+     UINT64_MAX,
+     0x8000000000000001,
+     {0xFFFFFFFFFFFFFFF8, 0xFFFFFFFFFFFFFFF9, 0xFFFFFFFFFFFFFFF8, 0xFFFFFFFFFFFFFFF9,
+      0xFFFFFFFFFFFFFFF8, 0xFFFFFFFFFFFFFFF8}},
+    {UINT64_MAX,
+     UINT64_MAX,
+     0x100000001,
+     {0xFFFFFFFF00000001, 0xFFFFFFFF00000001, 0xFFFFFFFF00000001, 0xFFFFFFFF00000001,
+      0xFFFFFFFF00000001, 0xFFFFFFFF00000001}},
+    {UINT64_MAX,
+     UINT64_MAX,
+     0xFFFFFFFF,
+     {0xFFFFFFFEFFFFFFFF, 0xFFFFFFFEFFFFFFFF, 0xFFFFFFFEFFFFFFFF, 0xFFFFFFFEFFFFFFFF,
+      0xFFFFFFFEFFFFFFFF, 0xFFFFFFFEFFFFFFFF}},
+    // quotients of 2^64 - 1/2 and 2^64
+    {0x1F, 0x1084210842108421, 2, {UINT64_MAX, 0, UINT64_MAX, 0, 0, 0}},
+    {0x8000000000000000, 4, 2, {0, 0, 0, 0, 0, 0}},
+};
+
+inline constexpr URoundingRow kUMulShr64RoundingRows[] = {
+    // n = 0, 63, 64 and 127 on the largest product, (2^64 - 1)^2
+    {UINT64_MAX, UINT64_MAX, 0, {1, 1, 1, 1, 1, 1}},
+    {UINT64_MAX,
+     UINT64_MAX,
+     63,
+     {0xFFFFFFFFFFFFFFFC, 0xFFFFFFFFFFFFFFFD, 0xFFFFFFFFFFFFFFFC, 0xFFFFFFFFFFFFFFFD,
+      0xFFFFFFFFFFFFFFFC, 0xFFFFFFFFFFFFFFFC}},
+    {UINT64_MAX,
+     UINT64_MAX,
+     64,
+     {0xFFFFFFFFFFFFFFFE, UINT64_MAX, 0xFFFFFFFFFFFFFFFE, UINT64_MAX, 0xFFFFFFFFFFFFFFFE,
+      0xFFFFFFFFFFFFFFFE}},
+    {UINT64_MAX, UINT64_MAX, 127, {1, 2, 1, 2, 2, 2}},
+    // ties
+    {3, 1, 1, {1, 2, 1, 2, 2, 2}},
+    {5, 1, 1, {2, 3, 2, 3, 2, 3}},
+    // n = 128: above one half, below it, and not zero; from 129 on always below
+    {UINT64_MAX, UINT64_MAX, 128, {0, 1, 0, 1, 1, 1}},
+    {UINT64_MAX, 0x8000000000000001, 128, {0, 1, 0, 1, 1, 1}},
+    {0x8000000000000000, UINT64_MAX, 128, {0, 1, 0, 1, 0, 0}},
+    {1, 1, 128, {0, 1, 0, 1, 0, 0}},
+    {UINT64_MAX, UINT64_MAX, 129, {0, 1, 0, 1, 0, 0}},
+    {UINT64_MAX, UINT64_MAX, 200, {0, 1, 0, 1, 0, 0}},
+    {0, UINT64_MAX, 200, {0, 0, 0, 0, 0, 0}},
+};
+
 // Whether call(a, b, c_or_n, rounding) gives each row's result in every mode.
-template <typename Call, std::size_t kRows>
-constexpr bool EveryRounding(const RoundingRow (&rows)[kRows], Call call) {
-  return EveryRow(rows, [call](const RoundingRow& row) {
+template <typename Int, typename Call, std::size_t kRows>
+constexpr bool EveryRounding(const RoundingRowOf<Int> (&rows)[kRows], Call call) {
+  return EveryRow(rows, [call](const RoundingRowOf<Int>& row) {
     for (int i = 0; i < kRoundingCount; ++i) {
       if (call(row.a, row.b, row.c_or_n, static_cast<Rounding>(i)) != row.want[i]) {
         return false;

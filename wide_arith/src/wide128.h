@@ -14,6 +14,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 
 #include "forms.h"  // first: it stops a build below C++17 before anything else does
 
@@ -55,7 +56,17 @@ constexpr std::uint64_t Mul32(std::uint32_t x, std::uint32_t y) noexcept {
   return static_cast<std::uint64_t>(x) * y;
 }
 
+// Whose magnitudes a routine multiplies: a signed operand's is at most 2^63, the magnitude of
+// INT64_MIN (kMaxMagnitude); an unsigned operand is its own magnitude, up to 2^64 - 1. Each step
+// that the smaller bound lets take a shortcut is written for both.
+enum class Operands { kSigned, kUnsigned };
+
 constexpr std::uint64_t kMaxMagnitude = std::uint64_t{1} << 63;
+
+// The operands of a routine on Int: std::int64_t or std::uint64_t.
+template <typename Int>
+inline constexpr Operands kOperandsOf =
+    std::is_signed_v<Int> ? Operands::kSigned : Operands::kUnsigned;
 
 // The signed 64-bit value whose two's complement bit pattern is u. Converting an unsigned value
 // above INT64_MAX to int64_t is implementation-defined before C++20, so it is written out: for
@@ -66,11 +77,16 @@ constexpr std::int64_t ToSigned64(std::uint64_t u) noexcept {
 }
 
 // The sign of the result: all ones when an odd number of the operands is negative, else zero.
-// That is the top bit of the exclusive or of their bit patterns; zero counts as non-negative.
-template <typename... Operands>
-constexpr std::uint32_t SignMask(Operands... x) noexcept {
-  const std::uint64_t bits = (static_cast<std::uint64_t>(x) ^ ...);
-  return 0U - static_cast<std::uint32_t>(bits >> 63);
+// That is the top bit of the exclusive or of their bit patterns; zero counts as non-negative. No
+// unsigned operand is negative.
+template <typename... Ints>
+constexpr std::uint32_t SignMask(Ints... x) noexcept {
+  if constexpr ((std::is_unsigned_v<Ints> && ...)) {
+    return 0;
+  } else {
+    const std::uint64_t bits = (static_cast<std::uint64_t>(x) ^ ...);
+    return 0U - static_cast<std::uint32_t>(bits >> 63);
+  }
 }
 
 // |x| as an unsigned value. The negation is done on the unsigned bit pattern, (u ^ m) - m with
@@ -81,14 +97,19 @@ constexpr std::uint64_t Magnitude64(std::int64_t x) noexcept {
   const std::uint64_t m = 0 - (u >> 63);
   return (u ^ m) - m;
 }
+// An unsigned operand is its own magnitude.
+constexpr std::uint64_t Magnitude64(std::uint64_t x) noexcept { return x; }
 
-// The exact product of two magnitudes u and v, each at most 2^63, as a plain value, which the
-// compilers keep in registers for the reduction that follows.
+// The exact product of two magnitudes u and v, each at most 2^63 for signed operands, as a plain
+// value, which the compilers keep in registers for the reduction that follows.
 //
 // Schoolbook product on 32-bit digits u = [uh, ul], v = [vh, vl], after the shortcuts that need
-// fewer multiplications. Since u, v <= 2^63 the product is at most 2^126, so w3 <= 0x40000000.
+// fewer multiplications. For signed operands the product is at most 2^126, so w3 <= 0x40000000;
+// for unsigned ones it is at most (2^64 - 1)^2 = 2^128 - 2^65 + 1.
+template <Operands kOperands = Operands::kSigned>
 constexpr Wide128 MulWide(std::uint64_t u, std::uint64_t v) noexcept {
-  assert(u <= kMaxMagnitude && v <= kMaxMagnitude);  // else m below can overflow its word
+  assert(kOperands == Operands::kUnsigned ||
+         (u <= kMaxMagnitude && v <= kMaxMagnitude));  // else m below can overflow its word
   const std::uint32_t ul = Lo32(u);
   const std::uint32_t uh = Hi32(u);
   const std::uint32_t vl = Lo32(v);
@@ -109,12 +130,19 @@ constexpr Wide128 MulWide(std::uint64_t u, std::uint64_t v) noexcept {
   const std::uint64_t t2 = Mul32(ul, vh) + Lo32(x);
   const std::uint32_t w1 = Lo32(t2);
   const std::uint32_t c1 = Hi32(t2);
-  // m is everything above bit 63 of ul·vl + (uh·vl + ul·vh)·2^32. With uh, vh <= 2^31 that sum
-  // is below 2^64 + 2·2^31·(2^32 - 1)·2^32 = 2^96, so m < 2^32 fits in one word.
-  const std::uint32_t m = Hi32(x) + c1;
-  // w2 is the low word of uh·vh + m; the carry out of w2 lands in the high word, which is w3.
-  const std::uint64_t t3 = Mul32(uh, vh) + m;
-  return Wide128{Lo32(t0), w1, Lo32(t3), Hi32(t3)};
+  if constexpr (kOperands == Operands::kSigned) {
+    // m is everything above bit 63 of ul·vl + (uh·vl + ul·vh)·2^32. With uh, vh <= 2^31 that sum
+    // is below 2^64 + 2·2^31·(2^32 - 1)·2^32 = 2^96, so m < 2^32 fits in one word.
+    const std::uint32_t m = Hi32(x) + c1;
+    // w2 is the low word of uh·vh + m; the carry out of w2 lands in the high word, which is w3.
+    const std::uint64_t t3 = Mul32(uh, vh) + m;
+    return Wide128{Lo32(t0), w1, Lo32(t3), Hi32(t3)};
+  } else {
+    // With full words the two carries may not fit one word together, but uh·vh plus both is at
+    // most (2^32 - 1)^2 + 2·(2^32 - 1) = 2^64 - 1 again.
+    const std::uint64_t t3 = Mul32(uh, vh) + Hi32(x) + c1;
+    return Wide128{Lo32(t0), w1, Lo32(t3), Hi32(t3)};
+  }
 }
 
 // Two's complement of w in place: every word is complemented, then 1 is added to w0 and the carry
@@ -140,6 +168,18 @@ constexpr std::int64_t SignedLow64(std::uint64_t low, std::uint32_t mask) noexce
   return ToSigned64((low ^ m) - m);
 }
 
+// The same rule for a routine on Int: signed as above, and for unsigned operands, whose mask is
+// zero, the low 64 bits as they are.
+template <typename Int>
+constexpr Int LowAs(std::uint64_t low, std::uint32_t mask) noexcept {
+  if constexpr (std::is_signed_v<Int>) {
+    return SignedLow64(low, mask);
+  } else {
+    (void)mask;
+    return low;
+  }
+}
+
 // The result rule's last step: w1·2^32 + w0 read as a signed 64-bit value; w2 and w3 are
 // dropped.
 constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join64(w.w1, w.w0)); }
@@ -153,14 +193,14 @@ constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join
 //
 // Inlined into each routine, so that the operands stay in registers: clang on 32-bit x86 would
 // otherwise pass them on to it on the stack.
-template <typename Reduction, typename Finish>
+template <Operands kOperands = Operands::kSigned, typename Reduction, typename Finish>
 WIDE_ARITH_INLINE constexpr auto ReduceProduct(std::uint64_t u, std::uint64_t v, Reduction reduce,
                                                Finish finish) {
   using Result = decltype(finish(reduce(Wide128{})));
   if (v == 0) {
     return Result{};
   }
-  return finish(reduce(MulWide(u, v)));
+  return finish(reduce(MulWide<kOperands>(u, v)));
 }
 
 }  // namespace wide_arith::internal

@@ -26,7 +26,8 @@ WIDE_ARITH_ZERO_DIVISOR_END void ReportZeroDivisor();
 
 // The C++ routines' guard: before the product, so that a zero divisor is caught even when the
 // second factor is zero.
-constexpr void CheckDivisor(std::int64_t c) {
+template <typename Int>
+constexpr void CheckDivisor(Int c) {
   if (c == 0) {
     ReportZeroDivisor();
   }

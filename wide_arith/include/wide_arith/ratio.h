@@ -13,16 +13,17 @@
    Making a ratio: with g = gcd(|b|, |c|), the reduced ratio b'/c' = (b/g)/(c/g) has the same
    value, and d = |c'|. Its integer part k = floor(|b'| / d) and fraction m = |b'| mod d are kept,
    and the fraction m/d as a reciprocal of two words, rounded up: F = ceil(m·2^(2·kBits) / d),
-   below 2^(2·kBits) since m <= d - 1 and d <= 2^(kBits-1).
+   below 2^(2·kBits) since m <= d - 1. An unsigned ratio (URatio) is the same with no signs, and
+   its d may be as large as 2^kBits - 1 where a signed one's is at most 2^(kBits-1).
 
    A call: |a|·|b'| / d = |a|·k + |a|·m / d. The first term is a product. For the second,
    x = |a|·m / d, the estimate y = |a|·F / 2^(2·kBits) lies in [x, x + |a| / 2^(2·kBits)), and
-   |a| / 2^(2·kBits) <= 2^-(kBits+1) < 1/d. The fraction of x is a multiple of 1/d, at most
-   1 - 1/d, so y stays below floor(x) + 1: floor(y) = floor(x), exactly, with no correction.
-   floor(y) is the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits), since nested floors of
-   divisions by 2^kBits are one floor. The remainder |a|·m - floor(x)·d, in [0, d), is what the
-   rounding forms need. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x), and the rounding,
-   overflow and remainder follow from it as for Prodquo. */
+   |a| / 2^(2·kBits) < 2^-kBits < 1/d, since |a| < 2^kBits and d < 2^kBits. The fraction of x is a
+   multiple of 1/d, at most 1 - 1/d, so y stays below floor(x) + 1: floor(y) = floor(x), exactly,
+   with no correction. floor(y) is the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits), since
+   nested floors of divisions by 2^kBits are one floor. The remainder |a|·m - floor(x)·d, in [0, d),
+   is what the rounding forms need. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x), and the
+   rounding, overflow and remainder follow from it as for Prodquo. */
 #ifndef WIDE_ARITH_RATIO_H_
 #define WIDE_ARITH_RATIO_H_
 
@@ -182,20 +183,18 @@ struct Record {
   std::uint64_t fraction;  // m = |b'| mod d, below d
   std::uint64_t high;      // F_hi and F_lo: F = ceil(m·2^(2·kBits) / d), below 2^(2·kBits)
   std::uint64_t low;
-  std::uint64_t divisor;     // d = |c'|, 1 <= d <= 2^(kBits-1)
-  std::uint64_t common;      // g = gcd(|b|, |c|), 1 <= g <= 2^(kBits-1)
+  std::uint64_t divisor;     // d = |c'|, 1 <= d < 2^kBits (at most 2^(kBits-1) when signed)
+  std::uint64_t common;      // g = gcd(|b|, |c|), 1 <= g < 2^kBits
   std::uint32_t b_negative;  // all ones when b < 0
   std::uint32_t negative;    // all ones when b/c < 0
   std::uint64_t unused;      // room in the C face's record, so that this one can grow
 };
 
-// The record of b/c for c != 0.
+// The record of the ratio of the magnitudes abs_b / abs_c, abs_c != 0, whose signs are given as
+// masks.
 template <unsigned kBits>
-constexpr Record<kBits> Make(std::int64_t b, std::int64_t c) noexcept {
-  const std::uint64_t bb = BitsOf<kBits>(b);
-  const std::uint64_t cb = BitsOf<kBits>(c);
-  const std::uint64_t abs_b = MagnitudeOf<kBits>(bb);
-  const std::uint64_t abs_c = MagnitudeOf<kBits>(cb);
+constexpr Record<kBits> MakeOf(std::uint64_t abs_b, std::uint64_t abs_c, std::uint32_t b_negative,
+                               std::uint32_t c_negative) noexcept {
   const std::uint64_t g = Gcd(abs_b, abs_c);
   const std::uint64_t b_reduced = DivideOnce<kBits>(0, abs_b, g).hi;
   const std::uint64_t d = DivideOnce<kBits>(0, abs_c, g).hi;
@@ -207,9 +206,23 @@ constexpr Record<kBits> Make(std::int64_t b, std::int64_t c) noexcept {
   const std::uint64_t up = low.lo != 0 ? 1 : 0;
   const std::uint64_t f_low = (low.hi + up) & Width<kBits>::kMask;
   const std::uint64_t f_high = high.hi + (f_low < up ? 1 : 0);
-  const auto b_negative = static_cast<std::uint32_t>(SignMaskOf<kBits>(bb));
-  const auto c_negative = static_cast<std::uint32_t>(SignMaskOf<kBits>(cb));
   return Record<kBits>{km.hi, km.lo, f_high, f_low, d, g, b_negative, b_negative ^ c_negative, 0};
+}
+
+// The record of b/c for c != 0.
+template <unsigned kBits>
+constexpr Record<kBits> Make(std::int64_t b, std::int64_t c) noexcept {
+  const std::uint64_t bb = BitsOf<kBits>(b);
+  const std::uint64_t cb = BitsOf<kBits>(c);
+  return MakeOf<kBits>(MagnitudeOf<kBits>(bb), MagnitudeOf<kBits>(cb),
+                       static_cast<std::uint32_t>(SignMaskOf<kBits>(bb)),
+                       static_cast<std::uint32_t>(SignMaskOf<kBits>(cb)));
+}
+
+// The record of the unsigned b/c for c != 0: kBits-bit values, with no signs.
+template <unsigned kBits>
+constexpr Record<kBits> MakeUnsigned(std::uint64_t b, std::uint64_t c) noexcept {
+  return MakeOf<kBits>(b & Width<kBits>::kMask, c & Width<kBits>::kMask, 0, 0);
 }
 
 // The truncated quotient of |a|·|b'| / d and what the rounding forms need of it.
@@ -219,7 +232,7 @@ struct Truncated {
   std::uint64_t remainder;  // |a|·|b'| mod d
 };
 
-// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder. |a|·k <= 2^(2·kBits - 2) and
+// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder. |a|·k <= (2^kBits - 1)^2 and
 // the second term is below 2^kBits, so their sum fits in two words.
 template <unsigned kBits>
 WIDE_ARITH_RATIO_INLINE constexpr Truncated Divide(const Record<kBits>& r,
@@ -309,6 +322,53 @@ WIDE_ARITH_RATIO_INLINE constexpr Result Apply(const Record<kBits>& r, std::int6
       MulLow<kBits>(((left ^ product_sign) - product_sign) & W::kMask, r.common);
   return Result{SignedOf<kBits>(value), overflow != 0, SignedOf<kBits>(saturated),
                 SignedOf<kBits>(remainder)};
+}
+
+// The rounded quotient of an unsigned call: its value's low kBits bits, whether it is 2^kBits or
+// more, and the remainder a·b - q·c modulo 2^kBits.
+struct UResult {
+  std::uint64_t value;
+  bool overflow;
+  std::uint64_t saturated;  // the value, or where it does not fit 2^kBits - 1
+  std::uint64_t remainder;
+};
+
+// a·b/c for the record of the unsigned b/c, rounded as `rounding` says, as UProdquo(a, b, c,
+// rounding) gives it: Apply with no signs, where toward negative rounds as toward zero and toward
+// positive as away from zero. d may exceed 2^(kBits-1), so the remainder is set against what is
+// left up to d, d - remainder, which is positive, rather than doubled.
+template <unsigned kBits>
+WIDE_ARITH_RATIO_INLINE constexpr UResult ApplyUnsigned(const Record<kBits>& r, std::uint64_t a,
+                                                        Rounding rounding) noexcept {
+  using W = Width<kBits>;
+  const Truncated t = Divide<kBits>(r, a & W::kMask);
+  const std::uint64_t cut = NonZero<kBits>(t.remainder);
+  const std::uint64_t rest = (r.divisor - t.remainder) & W::kMask;
+  const std::uint64_t half = 1 ^ Below<kBits>(t.remainder, rest);
+  const std::uint64_t above_half = Below<kBits>(rest, t.remainder);
+  std::uint64_t away = 0;
+  switch (rounding) {
+    case Rounding::kTowardZero:
+    case Rounding::kTowardNegative:
+      break;
+    case Rounding::kAwayFromZero:
+    case Rounding::kTowardPositive:
+      away = cut;
+      break;
+    case Rounding::kTiesToEven:
+      away = above_half | (half & t.low);
+      break;
+    case Rounding::kTiesToAway:
+      away = half;
+      break;
+  }
+  away &= 1;
+  const std::uint64_t value = (t.low + away) & W::kMask;
+  const std::uint64_t overflow = NonZero<kBits>(t.above) | Below<kBits>(value, t.low);
+  const std::uint64_t clamp = (0 - overflow) & W::kMask;
+  // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is the remainder, less d where q was rounded up.
+  const std::uint64_t left = (t.remainder - (r.divisor & (0 - away))) & W::kMask;
+  return UResult{value, overflow != 0, value | clamp, MulLow<kBits>(left, r.common)};
 }
 
 }  // namespace ratio_internal

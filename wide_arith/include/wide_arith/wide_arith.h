@@ -184,6 +184,64 @@ WIDE_ARITH_API bool CheckedMulShr64(
 WIDE_ARITH_API std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
                                                Rounding rounding = Rounding::kTowardZero) noexcept;
 
+/* The unsigned family: every routine above for std::uint64_t operands, whose values may use all
+   64 bits (timestamps, counters, cycle counts). Each name carries a U, so that a call with int
+   arguments, Prodquo(5, 3, 2), stays signed and unambiguous. The contract is the signed one with
+   no sign: the result is the low 64 bits of the rounded quotient, overflow means a rounded
+   quotient of 2^64 or more, and saturation gives UINT64_MAX. Toward negative rounds as toward
+   zero, and toward positive as away from zero. A zero divisor ends every UProdquo form as it ends
+   Prodquo, with the same text.
+
+     UProdquo(UINT64_MAX, UINT64_MAX, UINT64_MAX) == UINT64_MAX
+     UProdquo(0x8000000000000000, 3, UINT64_MAX, Rounding::kTiesToEven) == 2
+     UProdquo(7, 1, 2, Rounding::kTowardNegative) == 3
+     CheckedUProdquo(&u, 0x8000000000000000, 4, 2) == true
+     u == 0
+     SaturatingUProdquo(UINT64_MAX, 3, 2) == UINT64_MAX
+     UMulShr64(UINT64_MAX, UINT64_MAX, 64) == 0xFFFFFFFFFFFFFFFE
+
+   The remainder is a·b - q·c for the whole q. Where q was rounded down it lies in [0, c); where
+   it was rounded up, in (-c, 0], and it is returned modulo 2^64, so that
+   quotient * c + remainder == a * b holds in unsigned 64-bit arithmetic in every mode:
+
+     UProdquoWithRemainder(7, 1, 2).remainder == 1
+     UProdquoWithRemainder(7, 1, 2, Rounding::kTowardPositive).quotient == 4
+     UProdquoWithRemainder(7, 1, 2, Rounding::kTowardPositive).remainder == UINT64_MAX
+
+   One count differs from the signed shift: an unsigned product can be as large as
+   2^128 - 2^65 + 1, so at n = 128 the exact value can exceed 1/2 and round to nearest as 1. Only
+   from n = 129 on is every value below 1/2.
+
+     UMulShr64(UINT64_MAX, UINT64_MAX, 128, Rounding::kTiesToEven) == 1
+     UMulShr64(UINT64_MAX, UINT64_MAX, 129, Rounding::kTiesToEven) == 0 */
+WIDE_ARITH_API std::uint64_t UProdquo(std::uint64_t a, std::uint64_t b, std::uint64_t c);
+WIDE_ARITH_API std::uint64_t UProdquo(std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                                      Rounding rounding);
+WIDE_ARITH_API bool CheckedUProdquo(std::uint64_t* result, std::uint64_t a, std::uint64_t b,
+                                    std::uint64_t c,
+                                    Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API std::uint64_t SaturatingUProdquo(std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                                                Rounding rounding = Rounding::kTowardZero);
+
+/* The quotient of UProdquoWithRemainder and what it leaves, modulo 2^64. */
+struct UQuotientRemainder {
+  std::uint64_t quotient;  /* UProdquo(a, b, c, rounding): the low 64 bits of the rounded q */
+  std::uint64_t remainder; /* a·b - q·c modulo 2^64, for the whole q */
+};
+
+WIDE_ARITH_API UQuotientRemainder UProdquoWithRemainder(std::uint64_t a, std::uint64_t b,
+                                                        std::uint64_t c,
+                                                        Rounding rounding = Rounding::kTowardZero);
+WIDE_ARITH_API std::uint64_t UMulShr64(std::uint64_t a, std::uint64_t b, std::uint8_t n) noexcept;
+WIDE_ARITH_API std::uint64_t UMulShr64(std::uint64_t a, std::uint64_t b, std::uint8_t n,
+                                       Rounding rounding) noexcept;
+WIDE_ARITH_API bool CheckedUMulShr64(
+    std::uint64_t* result, std::uint64_t a, std::uint64_t b, std::uint8_t n,
+    Rounding rounding = Rounding::kTowardZero) noexcept WIDE_ARITH_NONNULL;
+WIDE_ARITH_API std::uint64_t SaturatingUMulShr64(
+    std::uint64_t a, std::uint64_t b, std::uint8_t n,
+    Rounding rounding = Rounding::kTowardZero) noexcept;
+
 }  // namespace wide_arith
 
 #include "wide_arith/ratio.h"
@@ -242,6 +300,52 @@ constexpr QuotientRemainder ProdquoWithRemainder(
     std::int64_t a, const Ratio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
   const ratio_internal::Result q = ratio_internal::Apply(ratio.record, a, rounding);
   return QuotientRemainder{q.value, q.remainder};
+}
+
+/* URatio is the unsigned b/c made once, for the unsigned forms, as Ratio is for the signed ones:
+   each returns, for every a and every rounding, exactly what the same form returns for (a, b, c).
+
+     UProdquo(UINT64_MAX, URatio(3, 5)) == 0x9999999999999999
+     UProdquo(7, URatio(UINT64_MAX, UINT64_MAX - 1), Rounding::kTowardPositive) == 8
+     UProdquoWithRemainder(7, URatio(2, 4), Rounding::kTowardPositive).remainder == UINT64_MAX - 1
+ */
+struct URatio {
+  constexpr URatio(std::uint64_t b, std::uint64_t c)
+      : record(c != 0 ? ratio_internal::MakeUnsigned<64>(b, c) : NoRatio()) {}
+
+  ratio_internal::Record<64> record;
+
+ private:
+  static ratio_internal::Record<64> NoRatio() {
+    (void)UProdquo(0, 0, 0);  // throws, or ends the program, as a zero divisor does
+    return {};
+  }
+};
+
+constexpr std::uint64_t UProdquo(std::uint64_t a, const URatio& ratio) noexcept {
+  return ratio_internal::ApplyUnsigned(ratio.record, a, Rounding::kTowardZero).value;
+}
+
+constexpr std::uint64_t UProdquo(std::uint64_t a, const URatio& ratio, Rounding rounding) noexcept {
+  return ratio_internal::ApplyUnsigned(ratio.record, a, rounding).value;
+}
+
+constexpr bool CheckedUProdquo(std::uint64_t* result, std::uint64_t a, const URatio& ratio,
+                               Rounding rounding = Rounding::kTowardZero) noexcept {
+  const ratio_internal::UResult q = ratio_internal::ApplyUnsigned(ratio.record, a, rounding);
+  *result = q.value;
+  return q.overflow;
+}
+
+constexpr std::uint64_t SaturatingUProdquo(std::uint64_t a, const URatio& ratio,
+                                           Rounding rounding = Rounding::kTowardZero) noexcept {
+  return ratio_internal::ApplyUnsigned(ratio.record, a, rounding).saturated;
+}
+
+constexpr UQuotientRemainder UProdquoWithRemainder(
+    std::uint64_t a, const URatio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
+  const ratio_internal::UResult q = ratio_internal::ApplyUnsigned(ratio.record, a, rounding);
+  return UQuotientRemainder{q.value, q.remainder};
 }
 
 }  // namespace wide_arith
@@ -318,8 +422,9 @@ WIDE_ARITH_API int64_t wide_arith_saturating_mulshr64(int64_t a, int64_t b, uint
      wide_arith_checked_prodquo(&r, 7, 1, 0, WIDE_ARITH_TOWARD_ZERO) == WIDE_ARITH_ZERO_DIVISOR
      wide_arith_checked_prodquo(&r, 7, 1, 0, (wide_arith_rounding)9) == WIDE_ARITH_ZERO_DIVISOR
      wide_arith_checked_mulshr64(&r, 7, 1, 1, (wide_arith_rounding)9) == WIDE_ARITH_BAD_ROUNDING
-     wide_arith_prodquo_with_remainder(&q, &r, -7, 1, 2, WIDE_ARITH_TOWARD_NEGATIVE) ==
-   WIDE_ARITH_OK q == -4 r == 1 */
+     wide_arith_prodquo_with_remainder(&q, &r, -7, 1, 2, WIDE_ARITH_TIES_TO_EVEN) == WIDE_ARITH_OK
+     q == -4
+     r == 1 */
 WIDE_ARITH_API wide_arith_status wide_arith_checked_prodquo(
     int64_t* result, int64_t a, int64_t b, int64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
 WIDE_ARITH_API wide_arith_status wide_arith_checked_mulshr64(
@@ -357,6 +462,66 @@ WIDE_ARITH_API wide_arith_status wide_arith_ratio_prodquo_with_remainder(
     int64_t* quotient, int64_t* remainder, const wide_arith_ratio* ratio, int64_t a,
     wide_arith_rounding r) WIDE_ARITH_NONNULL;
 
+/* The unsigned functions: each is the signed function of the same name without the u, on
+   uint64_t, with its statuses and its treatment of a zero divisor and of a bad rounding; each
+   returns what its C++ routine (UProdquo, UMulShr64 and their forms) returns. The remainder is
+   a·b - q·c modulo 2^64.
+
+     wide_arith_uprodquo(UINT64_MAX, UINT64_MAX, UINT64_MAX) == UINT64_MAX
+     wide_arith_uprodquo_rounded(7, 1, 2, WIDE_ARITH_TOWARD_POSITIVE) == 4
+     wide_arith_saturating_uprodquo(UINT64_MAX, 3, 2, WIDE_ARITH_TOWARD_ZERO) == UINT64_MAX
+     wide_arith_checked_uprodquo(&u, 1, 1, 0, WIDE_ARITH_TOWARD_ZERO) == WIDE_ARITH_ZERO_DIVISOR
+     wide_arith_uprodquo_with_remainder(&u, &v, 7, 1, 2, WIDE_ARITH_TIES_TO_EVEN) == WIDE_ARITH_OK
+     u == 4
+     v == UINT64_MAX
+     wide_arith_umulshr64(UINT64_MAX, UINT64_MAX, 64) == 0xFFFFFFFFFFFFFFFE
+     wide_arith_umulshr64_rounded(UINT64_MAX, UINT64_MAX, 128, WIDE_ARITH_TIES_TO_EVEN) == 1
+     wide_arith_checked_umulshr64(&u, 7, 1, 1, (wide_arith_rounding)9) == WIDE_ARITH_BAD_ROUNDING
+     wide_arith_saturating_umulshr64(UINT64_MAX, 3, 1, WIDE_ARITH_TOWARD_ZERO) == UINT64_MAX */
+WIDE_ARITH_API uint64_t wide_arith_uprodquo(uint64_t a, uint64_t b, uint64_t c);
+WIDE_ARITH_API uint64_t wide_arith_umulshr64(uint64_t a, uint64_t b, uint8_t n);
+WIDE_ARITH_API uint64_t wide_arith_uprodquo_rounded(uint64_t a, uint64_t b, uint64_t c,
+                                                    wide_arith_rounding r);
+WIDE_ARITH_API uint64_t wide_arith_umulshr64_rounded(uint64_t a, uint64_t b, uint8_t n,
+                                                     wide_arith_rounding r);
+WIDE_ARITH_API uint64_t wide_arith_saturating_uprodquo(uint64_t a, uint64_t b, uint64_t c,
+                                                       wide_arith_rounding r);
+WIDE_ARITH_API uint64_t wide_arith_saturating_umulshr64(uint64_t a, uint64_t b, uint8_t n,
+                                                        wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status wide_arith_checked_uprodquo(
+    uint64_t* result, uint64_t a, uint64_t b, uint64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status wide_arith_checked_umulshr64(
+    uint64_t* result, uint64_t a, uint64_t b, uint8_t n, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status
+wide_arith_uprodquo_with_remainder(uint64_t* quotient, uint64_t* remainder, uint64_t a, uint64_t b,
+                                   uint64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+
+/* An unsigned ratio b/c made once, for the unsigned functions as wide_arith_ratio is for the
+   signed ones, with the same six functions.
+
+     wide_arith_uratio_init(&uratio, 3, 5) == WIDE_ARITH_OK
+     wide_arith_uratio_uprodquo(&uratio, UINT64_MAX) == 0x9999999999999999
+     wide_arith_uratio_uprodquo_rounded(&uratio, 1, WIDE_ARITH_TIES_TO_AWAY) == 1
+     wide_arith_uratio_init(&uratio, 7, 0) == WIDE_ARITH_ZERO_DIVISOR */
+typedef struct wide_arith_uratio {
+  uint64_t wide_arith_private_[8];
+} wide_arith_uratio;
+
+WIDE_ARITH_API wide_arith_status wide_arith_uratio_init(wide_arith_uratio* ratio, uint64_t b,
+                                                        uint64_t c) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API uint64_t wide_arith_uratio_uprodquo(const wide_arith_uratio* ratio,
+                                                   uint64_t a) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API uint64_t wide_arith_uratio_uprodquo_rounded(
+    const wide_arith_uratio* ratio, uint64_t a, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API uint64_t wide_arith_uratio_saturating_uprodquo(
+    const wide_arith_uratio* ratio, uint64_t a, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status
+wide_arith_uratio_checked_uprodquo(uint64_t* result, const wide_arith_uratio* ratio, uint64_t a,
+                                   wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status wide_arith_uratio_uprodquo_with_remainder(
+    uint64_t* quotient, uint64_t* remainder, const wide_arith_uratio* ratio, uint64_t a,
+    wide_arith_rounding r) WIDE_ARITH_NONNULL;
+
 /* The library's version at run time, such as "1.4.0"; WIDE_ARITH_VERSION is the header's. */
 WIDE_ARITH_API const char* wide_arith_version(void);
 
@@ -377,6 +542,9 @@ static_assert(sizeof(wide_arith_rounding) == sizeof(int) &&
 static_assert(sizeof(wide_arith_ratio) == sizeof(wide_arith::Ratio) &&
                   alignof(wide_arith_ratio) >= alignof(wide_arith::Ratio),
               "a C ratio holds a wide_arith::Ratio");
+static_assert(sizeof(wide_arith_uratio) == sizeof(wide_arith::URatio) &&
+                  alignof(wide_arith_uratio) >= alignof(wide_arith::URatio),
+              "a C unsigned ratio holds a wide_arith::URatio");
 #endif
 
 #endif /* WIDE_ARITH_WIDE_ARITH_H_ */
