@@ -87,7 +87,7 @@ int main() {
     std::printf("case %ld: ", i);
     Report(m);
   });
-  char banner[400];
+  char banner[512];
   differential::Banner(banner, sizeof banner, kCases);
   std::printf("%s\n", banner);
   std::printf(

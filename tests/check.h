@@ -213,6 +213,110 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   return compare.found;
 }
 
+// The unsigned routines on the operands' bit patterns, through every form as EveryForm does: the
+// plain routines, every rounding form in one mode, each form of each step (the long division for a
+// divisor above 2^63 included, where c is one), and a URatio made of b and c. Reported values are
+// bit patterns. Calls report(const Mismatch&) for each difference; returns how many.
+template <typename Report>
+int Unsigned(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint8_t n,
+             wide_arith::Rounding mode, Report&& report) {
+  namespace internal = wide_arith::internal;
+  using testing_bits::I64;
+  Comparer<Report> compare{I64(a), I64(b), RoundingName(mode), report};
+  const auto same = [&compare](const char* routine, std::uint64_t c_or_n, std::uint64_t got,
+                               std::uint64_t want, const char* division = nullptr) {
+    compare(routine, I64(c_or_n), I64(got), I64(want), division);
+  };
+  if (c != 0) {
+    const oracle::Exact toward_zero =
+        oracle::UProdquoExact(a, b, c, wide_arith::Rounding::kTowardZero);
+    same("UProdquo", c, wide_arith::UProdquo(a, b, c), oracle::UWrapped(toward_zero));
+    const oracle::Exact e = oracle::UProdquoExact(a, b, c, mode);
+    const std::uint64_t wrapped = oracle::UWrapped(e);
+    const std::uint64_t overflows = oracle::UOverflows(e) ? 1 : 0;
+    const auto remainder = static_cast<std::uint64_t>(e.remainder);
+    same("UProdquo", c, wide_arith::UProdquo(a, b, c, mode), wrapped);
+    std::uint64_t checked = 0;
+    const bool overflow = wide_arith::CheckedUProdquo(&checked, a, b, c, mode);
+    same("CheckedUProdquo", c, checked, wrapped);
+    same("CheckedUProdquo's overflow", c, overflow ? 1 : 0, overflows);
+    same("SaturatingUProdquo", c, wide_arith::SaturatingUProdquo(a, b, c, mode),
+         oracle::USaturated(e));
+    const wide_arith::UQuotientRemainder qr = wide_arith::UProdquoWithRemainder(a, b, c, mode);
+    same("UProdquoWithRemainder's quotient", c, qr.quotient, wrapped);
+    same("UProdquoWithRemainder's remainder", c, qr.remainder, remainder);
+    const wide_arith::URatio ratio(b, c);
+    same("UProdquo, ratio", c, wide_arith::UProdquo(a, ratio, mode), wrapped);
+    if (mode == wide_arith::Rounding::kTowardZero) {
+      same("UProdquo(a, ratio)", c, wide_arith::UProdquo(a, ratio), wrapped);
+    }
+    std::uint64_t ratio_checked = 0;
+    const bool ratio_overflow = wide_arith::CheckedUProdquo(&ratio_checked, a, ratio, mode);
+    same("CheckedUProdquo, ratio", c, ratio_checked, wrapped);
+    same("CheckedUProdquo's overflow, ratio", c, ratio_overflow ? 1 : 0, overflows);
+    same("SaturatingUProdquo, ratio", c, wide_arith::SaturatingUProdquo(a, ratio, mode),
+         oracle::USaturated(e));
+    const wide_arith::UQuotientRemainder ratio_qr =
+        wide_arith::UProdquoWithRemainder(a, ratio, mode);
+    same("UProdquoWithRemainder's quotient, ratio", c, ratio_qr.quotient, wrapped);
+    same("UProdquoWithRemainder's remainder, ratio", c, ratio_qr.remainder, remainder);
+    // Each form of the long division takes a divisor up to 2^63; the form of its own, one above.
+    const auto each_form = [&](auto form, const char* division) {
+      same("UProdquo", c, internal::ProdquoIn<decltype(form)::value>(a, b, c),
+           oracle::UWrapped(toward_zero), division);
+      const auto got = internal::ProdquoWithRemainderIn<decltype(form)::value>(a, b, c, mode);
+      same("UProdquo", c, got.quotient.value, wrapped, division);
+      same("UProdquo's overflow", c, got.quotient.overflow ? 1 : 0, overflows, division);
+      same("UProdquo's remainder", c, got.remainder, remainder, division);
+      return true;
+    };
+    (void)internal::ForEachLongDivision(each_form);
+    if (c > internal::kMaxMagnitude) {
+      const internal::DividedProduct q =
+          internal::LongDivisionAbove63(internal::MulWide<internal::Operands::kUnsigned>(a, b), c);
+      const oracle::Exact down = oracle::UProdquoExact(a, b, c, wide_arith::Rounding::kTowardZero);
+      same("UProdquo", c, q.quotient, oracle::UWrapped(down), "for a divisor above 2^63");
+      same("UProdquo's remainder", c, q.remainder, static_cast<std::uint64_t>(down.remainder),
+           "for a divisor above 2^63");
+    }
+  } else {
+    std::uint64_t unused = 0;
+    compare.Throws("UProdquo", 0, [&] { (void)wide_arith::UProdquo(a, b, c); });
+    compare.Throws("UProdquo", 0, [&] { (void)wide_arith::UProdquo(a, b, c, mode); });
+    compare.Throws("CheckedUProdquo", 0,
+                   [&] { (void)wide_arith::CheckedUProdquo(&unused, a, b, c, mode); });
+    compare.Throws("SaturatingUProdquo", 0,
+                   [&] { (void)wide_arith::SaturatingUProdquo(a, b, c, mode); });
+    compare.Throws("UProdquoWithRemainder", 0,
+                   [&] { (void)wide_arith::UProdquoWithRemainder(a, b, c, mode); });
+    compare.Throws("URatio", 0, [&] { (void)wide_arith::URatio(b, c); });
+  }
+  const oracle::Exact toward_zero =
+      oracle::UMulShr64Exact(a, b, n, wide_arith::Rounding::kTowardZero);
+  same("UMulShr64", n, wide_arith::UMulShr64(a, b, n), oracle::UWrapped(toward_zero));
+  same("UMulShr64, shift for 64-bit registers,", n,
+       internal::MulShr64In<internal::ShiftRightFor64>(a, b, n), oracle::UWrapped(toward_zero));
+  same("UMulShr64, shift for 32-bit registers,", n,
+       internal::MulShr64In<internal::ShiftRightFor32>(a, b, n), oracle::UWrapped(toward_zero));
+  const oracle::Exact e = oracle::UMulShr64Exact(a, b, n, mode);
+  const std::uint64_t wrapped = oracle::UWrapped(e);
+  const std::uint64_t overflows = oracle::UOverflows(e) ? 1 : 0;
+  same("UMulShr64", n, wide_arith::UMulShr64(a, b, n, mode), wrapped);
+  std::uint64_t checked = 0;
+  const bool overflow = wide_arith::CheckedUMulShr64(&checked, a, b, n, mode);
+  same("CheckedUMulShr64", n, checked, wrapped);
+  same("CheckedUMulShr64's overflow", n, overflow ? 1 : 0, overflows);
+  same("SaturatingUMulShr64", n, wide_arith::SaturatingUMulShr64(a, b, n, mode),
+       oracle::USaturated(e));
+  const auto for64 = internal::MulShr64RoundedIn<internal::ShiftRightFor64>(a, b, n, mode);
+  const auto for32 = internal::MulShr64RoundedIn<internal::ShiftRightFor32>(a, b, n, mode);
+  same("UMulShr64, shift for 64-bit registers,", n, for64.value, wrapped);
+  same("UMulShr64's overflow, shift for 64-bit registers,", n, for64.overflow ? 1 : 0, overflows);
+  same("UMulShr64, shift for 32-bit registers,", n, for32.value, wrapped);
+  same("UMulShr64's overflow, shift for 32-bit registers,", n, for32.overflow ? 1 : 0, overflows);
+  return compare.found;
+}
+
 }  // namespace check
 
 #endif  // WIDE_ARITH_TESTS_CHECK_H_

@@ -106,6 +106,34 @@ class Operands {
     }
   }
 
+  // The same for unsigned operands, whose edges are 2^64 and a divisor above 2^63: a tie over
+  // such a divisor, a quotient within a few units of 2^64, and a·b/2^n near 2^64 or, at n = 128,
+  // near one half.
+  Set MadeUnsigned(unsigned kind) {
+    const auto top = [this] { return rng_() | 0x8000000000000000; };
+    switch (kind % 3) {
+      case 0: {  // a·b/c = (c/2)·odd/c, c even and above 2^63
+        const std::uint64_t c = top() & ~std::uint64_t{1};
+        return Set{testing_bits::I64(c >> 1), testing_bits::I64((rng_() >> (rng_() % 64)) | 1),
+                   testing_bits::I64(c), 0};
+      }
+      case 1: {  // a·(c + δ)/c with a near 2^64: the quotient near 2^64, over every kind of c
+        static constexpr std::uint64_t kNear[] = {UINT64_MAX, UINT64_MAX - 1, 0x8000000000000000};
+        const std::uint64_t c = (rng_() >> (rng_() % 64)) | 2;
+        const std::uint64_t b = c + rng_() % 5 - 2;
+        return Set{testing_bits::I64(kNear[rng_() % 3]), testing_bits::I64(b), testing_bits::I64(c),
+                   static_cast<std::uint8_t>(64 + rng_() % 2)};
+      }
+      default: {  // a·b/2^n with a·b near 2^(n+64), or at n = 128 near 2^127
+        const unsigned n = static_cast<unsigned>(rng_() % 65);
+        const std::uint64_t b =
+            (n == 64 ? 0x8000000000000000 : std::uint64_t{1} << (n % 64)) + rng_() % 5 - 2;
+        return Set{testing_bits::I64(UINT64_MAX - rng_() % 3), testing_bits::I64(b), 1,
+                   static_cast<std::uint8_t>(n == 64 ? 128 : n)};
+      }
+    }
+  }
+
  private:
   std::mt19937_64 rng_;
 };
@@ -131,12 +159,14 @@ inline Operands::Set SetOf(Operands& operands, long i) {
 // The run's first line, the same on every host: the oracle, the operand sets and the forms that
 // this build of the library runs. CI looks for it, to tell a run from an emulator that ran nothing.
 inline void Banner(char* line, std::size_t size, long cases) {
-  (void)std::snprintf(line, size,
-                      "oracle: %s; %ld operand sets; seed %#llx; the library runs the shift %s, "
-                      "the long division %s; each set through both routines and, in one rounding "
-                      "mode, every rounding form, and the Prodquo forms through a ratio of b and c",
-                      oracle::Name(), cases, static_cast<unsigned long long>(kSeed),
-                      check::ShiftFormInUse(), check::DivisionFormInUse());
+  (void)std::snprintf(
+      line, size,
+      "oracle: %s; %ld operand sets; seed %#llx; the library runs the shift %s, "
+      "the long division %s; each set through both routines and, in one rounding "
+      "mode, every rounding form, and the Prodquo forms through a ratio of b and c; "
+      "and the same for the unsigned routines on the sets' bit patterns",
+      oracle::Name(), cases, static_cast<unsigned long long>(kSeed), check::ShiftFormInUse(),
+      check::DivisionFormInUse());
 }
 
 // Runs the first `cases` operand sets (SetOf) through check.h, and calls report(case number, const
@@ -150,6 +180,9 @@ int Run(long cases, int most, Report&& report) {
     const auto each = [&report, i](const check::Mismatch& m) { report(i, m); };
     found += check::BothRoutines(s.a, s.b, s.c, s.n, each);
     found += check::EveryForm(s.a, s.b, s.c, s.n, ModeOf(i), each);
+    const Operands::Set u = i % 8 == 3 ? operands.MadeUnsigned(static_cast<unsigned>(i / 8)) : s;
+    found += check::Unsigned(testing_bits::U64(u.a), testing_bits::U64(u.b), testing_bits::U64(u.c),
+                             u.n, ModeOf(i), each);
   }
   return found;
 }

@@ -21,7 +21,7 @@ constexpr long kCases = WIDE_ARITH_DIFFERENTIAL_CASES;
 constexpr int kMaxReported = 10;
 
 TEST(Differential, BothRoutinesMatchTheOracle) {
-  char banner[400];
+  char banner[512];
   differential::Banner(banner, sizeof banner, kCases);
   std::cout << banner << std::endl;
   (void)differential::Run(kCases, kMaxReported, report::CaseFailure);
@@ -70,6 +70,19 @@ TEST(Differential, TwoHalvesRoundingMatchesTheOracle) {
     ASSERT_TRUE(same(oracle::MulShr64Exact<Wide>(s.a, s.b, s.n, mode),
                      oracle::MulShr64Exact(s.a, s.b, s.n, mode)))
         << std::hex << std::showbase << "MulShr64(" << s.a << ", " << s.b << ", " << std::dec
+        << unsigned{s.n} << ", " << check::RoundingName(mode) << ")";
+    const std::uint64_t ua = testing_bits::U64(s.a);
+    const std::uint64_t ub = testing_bits::U64(s.b);
+    const std::uint64_t uc = testing_bits::U64(s.c);
+    if (uc != 0) {
+      ASSERT_TRUE(same(oracle::UProdquoExact<Wide>(ua, ub, uc, mode),
+                       oracle::UProdquoExact(ua, ub, uc, mode)))
+          << std::hex << std::showbase << "UProdquo(" << ua << ", " << ub << ", " << uc << ", "
+          << check::RoundingName(mode) << ")";
+    }
+    ASSERT_TRUE(same(oracle::UMulShr64Exact<Wide>(ua, ub, s.n, mode),
+                     oracle::UMulShr64Exact(ua, ub, s.n, mode)))
+        << std::hex << std::showbase << "UMulShr64(" << ua << ", " << ub << ", " << std::dec
         << unsigned{s.n} << ", " << check::RoundingName(mode) << ")";
   }
 }

@@ -285,6 +285,30 @@ Exact MulShr64Exact(std::int64_t a, std::int64_t b, unsigned n, wide_arith::Roun
   return Rounded(p, W(1) << n, negative, mode, negative);
 }
 
+// The unsigned routines: the same exact quotient with no signs, and the remainder modulo 2^64.
+template <typename W = Wide>
+Exact UProdquoExact(std::uint64_t a, std::uint64_t b, std::uint64_t c, wide_arith::Rounding mode) {
+  return Rounded(W(a) * b, W(c), false, mode, false);
+}
+
+template <typename W = Wide>
+Exact UMulShr64Exact(std::uint64_t a, std::uint64_t b, unsigned n, wide_arith::Rounding mode) {
+  const W p = W(a) * b;
+  if (n >= 128) {
+    // 2^n does not fit. The quotient is 0, and only how P compares with 2^(n-1) (one half)
+    // matters: at n = 128, P against 2^127, which P = a·b of two words below 2^64 cannot equal;
+    // from 129 on, P < 2^128 is always below. Scaled to D = 4, P is 1 below one half and 3 above.
+    const W half = W(1) << 127;
+    const bool above_half = n == 128 && p > half;
+    return Rounded(p == W(0) ? W(0) : W(above_half ? 3 : 1), W(4), false, mode, false);
+  }
+  return Rounded(p, W(1) << n, false, mode, false);
+}
+
+inline std::uint64_t UWrapped(const Exact& e) { return e.lo; }
+inline bool UOverflows(const Exact& e) { return e.hi != 0; }
+inline std::uint64_t USaturated(const Exact& e) { return UOverflows(e) ? UINT64_MAX : e.lo; }
+
 // What the three kinds of form return for it.
 inline std::int64_t Wrapped(const Exact& e) {
   return testing_bits::I64(e.negative ? 0 - e.lo : e.lo);
