@@ -3,7 +3,9 @@
 // wide128.cpp checks at compile time too.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <ostream>
 
 #include "bits.h"
@@ -48,6 +50,22 @@ TEST(MulWide, ProductsWithFactorsSwapped) {
       EXPECT_EQ(MulWide(u, v), c.want) << std::hex << "u=" << u << " v=" << v;
     }
   }
+}
+
+// Unsigned factors use all 64 bits; the signed rows' products hold for them too.
+void ExpectUnsignedProducts(const ProductRow* rows, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    for (const bool swap : {false, true}) {
+      const std::uint64_t u = swap ? rows[i].v : rows[i].u;
+      const std::uint64_t v = swap ? rows[i].u : rows[i].v;
+      EXPECT_EQ(MulWide<Operands::kUnsigned>(u, v), rows[i].want)
+          << std::hex << "u=" << u << " v=" << v;
+    }
+  }
+}
+TEST(MulWide, UnsignedProductsWithFactorsSwapped) {
+  ExpectUnsignedProducts(kProductRows, std::size(kProductRows));
+  ExpectUnsignedProducts(kUnsignedProductRows, std::size(kUnsignedProductRows));
 }
 
 TEST(NegateWide, NegatesTwiceBackToTheValue) {

@@ -66,20 +66,21 @@ int CheckMulShr64(Report&& report) {
 
 // The rounding forms' rows (rounding_rows.h, which the library checks at compile time) through
 // the public routines, in every mode, each also with its factors swapped.
-template <typename Call, std::size_t kRows, typename Report>
-int CheckRoundingRows(const wide_arith::internal::RoundingRow (&rows)[kRows], const char* routine,
-                      Call&& call, Report&& report) {
+template <typename Int, typename Call, std::size_t kRows, typename Report>
+int CheckRoundingRows(const wide_arith::internal::RoundingRowOf<Int> (&rows)[kRows],
+                      const char* routine, Call&& call, Report&& report) {
+  using testing_bits::I64;
   int found = 0;
   for (const auto& t : rows) {
     for (int i = 0; i < wide_arith::internal::kRoundingCount; ++i) {
       const auto mode = static_cast<wide_arith::Rounding>(i);
       for (const bool swap : {false, true}) {
-        const std::int64_t a = swap ? t.b : t.a;
-        const std::int64_t b = swap ? t.a : t.b;
-        const std::int64_t got = call(a, b, t.c_or_n, mode);
+        const Int a = swap ? t.b : t.a;
+        const Int b = swap ? t.a : t.b;
+        const Int got = call(a, b, t.c_or_n, mode);
         if (got != t.want[i]) {
-          report(check::Mismatch{routine, a, b, t.c_or_n, got, t.want[i], false,
-                                 check::RoundingName(mode)});
+          report(check::Mismatch{routine, I64(a), I64(b), I64(t.c_or_n), I64(got), I64(t.want[i]),
+                                 false, check::RoundingName(mode)});
           ++found;
         }
       }
@@ -102,6 +103,18 @@ int CheckRounding(Report&& report) {
              [](std::int64_t a, std::int64_t b, std::int64_t n, wide_arith::Rounding mode) {
                return wide_arith::MulShr64(a, b, static_cast<std::uint8_t>(n), mode);
              },
+             report) +
+         CheckRoundingRows(
+             internal::kUProdquoRoundingRows, "UProdquo",
+             [](std::uint64_t a, std::uint64_t b, std::uint64_t c, wide_arith::Rounding mode) {
+               return wide_arith::UProdquo(a, b, c, mode);
+             },
+             report) +
+         CheckRoundingRows(
+             internal::kUMulShr64RoundingRows, "UMulShr64",
+             [](std::uint64_t a, std::uint64_t b, std::uint64_t n, wide_arith::Rounding mode) {
+               return wide_arith::UMulShr64(a, b, static_cast<std::uint8_t>(n), mode);
+             },
              report);
 }
 
@@ -113,7 +126,11 @@ inline constexpr long kCalls =
         static_cast<long>(sizeof wide_arith::internal::kProdquoRoundingRows /
                               sizeof wide_arith::internal::kProdquoRoundingRows[0] +
                           sizeof wide_arith::internal::kMulShr64RoundingRows /
-                              sizeof wide_arith::internal::kMulShr64RoundingRows[0]);
+                              sizeof wide_arith::internal::kMulShr64RoundingRows[0] +
+                          sizeof wide_arith::internal::kUProdquoRoundingRows /
+                              sizeof wide_arith::internal::kUProdquoRoundingRows[0] +
+                          sizeof wide_arith::internal::kUMulShr64RoundingRows /
+                              sizeof wide_arith::internal::kUMulShr64RoundingRows[0]);
 
 }  // namespace tables
 

@@ -52,6 +52,18 @@ inline constexpr ProductRow kProductRows[] = {
     {0x5555555555555556, 0x5555555555555555, {0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C}},
 };
 
+// MulWide for unsigned operands, whose factors use all 64 bits: both carries out of the middle
+// column at once, up to the largest product, (2^64 - 1)^2. The rows above hold for it too.
+inline constexpr ProductRow kUnsignedProductRows[] = {
+    {UINT64_MAX, UINT64_MAX, {0x00000001, 0x00000000, 0xFFFFFFFE, 0xFFFFFFFF}},
+    {UINT64_MAX, 2, {0xFFFFFFFE, 0xFFFFFFFF, 0x00000001, 0x00000000}},
+    {0xFFFFFFFF00000000, 0xFFFFFFFF00000000, {0x00000000, 0x00000000, 0x00000001, 0xFFFFFFFE}},
+    {UINT64_MAX, 0xFFFFFFFF, {0x00000001, 0xFFFFFFFF, 0xFFFFFFFE, 0x00000000}},
+    {UINT64_MAX, 0x8000000000000001, {0xFFFFFFFF, 0x7FFFFFFF, 0x00000000, 0x80000000}},
+    {UINT64_MAX, 0xFFFFFFFF00000001, {0xFFFFFFFF, 0x00000000, 0x00000000, 0xFFFFFFFF}},
+    {0xFFFFFFFF80000000, 0xFFFFFFFF80000000, {0x00000000, 0x40000000, 0x00000000, 0xFFFFFFFF}},
+};
+
 // NegateWide(w): zero stays zero, carries run through every word.
 struct NegationRow {
   Wide128 w, want;

@@ -36,6 +36,12 @@ static_assert(EveryRow(kMagnitudeRows, [](const MagnitudeRow& r) {
 static_assert(EveryRow(kProductRows, [](const ProductRow& r) {
   return MulWide(r.u, r.v) == r.want && MulWide(r.v, r.u) == r.want;
 }));
+constexpr bool UnsignedProductIs(const ProductRow& r) {
+  constexpr auto kUnsigned = Operands::kUnsigned;
+  return MulWide<kUnsigned>(r.u, r.v) == r.want && MulWide<kUnsigned>(r.v, r.u) == r.want;
+}
+static_assert(EveryRow(kProductRows, UnsignedProductIs) &&
+              EveryRow(kUnsignedProductRows, UnsignedProductIs));
 static_assert(EveryRow(kNegationRows, [](const NegationRow& r) {
   return Negated(r.w) == r.want && Negated(Negated(r.w)) == r.w;
 }));
