@@ -17,7 +17,8 @@
 static long passed;
 static long failed;
 
-static void expect(int ok, const char* what, const c_reference_set* s, int64_t got, int64_t want) {
+static void expect(int ok, const char* what, const c_reference_set* s, uint64_t got,
+                   uint64_t want) {
   if (ok) {
     ++passed;
     return;
@@ -29,7 +30,7 @@ static void expect(int ok, const char* what, const c_reference_set* s, int64_t g
   }
 }
 #define EXPECT_EQ(what, s, got, want) \
-  expect((got) == (want), what, s, (int64_t)(got), (int64_t)(want))
+  expect((got) == (want), what, s, (uint64_t)(got), (uint64_t)(want))
 
 static void check_set(const c_reference_set* s) {
   const wide_arith_rounding r = (wide_arith_rounding)s->rounding;
@@ -105,6 +106,78 @@ static void check_set(const c_reference_set* s) {
   EXPECT_EQ("wide_arith_checked_mulshr64", s, q, want.wrapped);
 }
 
+/* The unsigned functions on the set's bit patterns, as check_set does for the signed ones. */
+static void check_uset(const c_reference_set* s) {
+  const wide_arith_rounding r = (wide_arith_rounding)s->rounding;
+  const uint64_t a = (uint64_t)s->a;
+  const uint64_t b = (uint64_t)s->b;
+  const uint64_t c = (uint64_t)s->c;
+  c_reference_uwant want;
+  uint64_t q = 0;
+  uint64_t rem = 0;
+  wide_arith_uratio ratio;
+  if (c != 0) {
+    c_reference_uprodquo(s, &want);
+    if (r == WIDE_ARITH_TOWARD_ZERO) {
+      EXPECT_EQ("wide_arith_uprodquo", s, wide_arith_uprodquo(a, b, c), want.wrapped);
+      EXPECT_EQ("wide_arith_uratio_init", s, wide_arith_uratio_init(&ratio, b, c), WIDE_ARITH_OK);
+      EXPECT_EQ("wide_arith_uratio_uprodquo", s, wide_arith_uratio_uprodquo(&ratio, a),
+                want.wrapped);
+    }
+    EXPECT_EQ("wide_arith_uprodquo_rounded", s, wide_arith_uprodquo_rounded(a, b, c, r),
+              want.wrapped);
+    EXPECT_EQ("wide_arith_saturating_uprodquo", s, wide_arith_saturating_uprodquo(a, b, c, r),
+              want.saturated);
+    EXPECT_EQ("wide_arith_checked_uprodquo's status", s,
+              wide_arith_checked_uprodquo(&q, a, b, c, r),
+              want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_checked_uprodquo", s, q, want.wrapped);
+    EXPECT_EQ("wide_arith_uprodquo_with_remainder's status", s,
+              wide_arith_uprodquo_with_remainder(&q, &rem, a, b, c, r),
+              want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_uprodquo_with_remainder's quotient", s, q, want.wrapped);
+    EXPECT_EQ("wide_arith_uprodquo_with_remainder's remainder", s, rem, want.remainder);
+    EXPECT_EQ("wide_arith_uratio_init", s, wide_arith_uratio_init(&ratio, b, c), WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_uratio_uprodquo_rounded", s,
+              wide_arith_uratio_uprodquo_rounded(&ratio, a, r), want.wrapped);
+    EXPECT_EQ("wide_arith_uratio_saturating_uprodquo", s,
+              wide_arith_uratio_saturating_uprodquo(&ratio, a, r), want.saturated);
+    EXPECT_EQ("wide_arith_uratio_checked_uprodquo's status", s,
+              wide_arith_uratio_checked_uprodquo(&q, &ratio, a, r),
+              want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_uratio_checked_uprodquo", s, q, want.wrapped);
+    EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's status", s,
+              wide_arith_uratio_uprodquo_with_remainder(&q, &rem, &ratio, a, r),
+              want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+    EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's quotient", s, q, want.wrapped);
+    EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's remainder", s, rem, want.remainder);
+  } else {
+    q = 0x5A5A;
+    rem = 0x5A5A;
+    EXPECT_EQ("wide_arith_checked_uprodquo's status", s,
+              wide_arith_checked_uprodquo(&q, a, b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("wide_arith_uprodquo_with_remainder's status", s,
+              wide_arith_uprodquo_with_remainder(&q, &rem, a, b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched outputs", s, q + rem, 2 * 0x5A5A);
+    memset(&ratio, 0x5A, sizeof ratio);
+    EXPECT_EQ("wide_arith_uratio_init's status", s, wide_arith_uratio_init(&ratio, b, 0),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched ratio", s, ratio.wide_arith_private_[0], 0x5A5A5A5A5A5A5A5AULL);
+  }
+  c_reference_umulshr64(s, &want);
+  if (r == WIDE_ARITH_TOWARD_ZERO) {
+    EXPECT_EQ("wide_arith_umulshr64", s, wide_arith_umulshr64(a, b, s->n), want.wrapped);
+  }
+  EXPECT_EQ("wide_arith_umulshr64_rounded", s, wide_arith_umulshr64_rounded(a, b, s->n, r),
+            want.wrapped);
+  EXPECT_EQ("wide_arith_saturating_umulshr64", s, wide_arith_saturating_umulshr64(a, b, s->n, r),
+            want.saturated);
+  EXPECT_EQ("wide_arith_checked_umulshr64's status", s,
+            wide_arith_checked_umulshr64(&q, a, b, s->n, r),
+            want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
+  EXPECT_EQ("wide_arith_checked_umulshr64", s, q, want.wrapped);
+}
+
 /* A value outside the enumeration: a status where there is one, outputs untouched, else the
    result toward zero. Values 256 apart name the same mode in their low 8 bits, so a function that
    narrowed the value before checking it would take 257 for a valid mode. With c = 0 as well, the
@@ -147,6 +220,37 @@ static void check_bad_rounding(void) {
               wide_arith_ratio_prodquo_rounded(&ratio, -7, r), -3);
     EXPECT_EQ("wide_arith_ratio_saturating_prodquo", &s,
               wide_arith_ratio_saturating_prodquo(&ratio, -7, r), -3);
+    {
+      /* the unsigned functions: 7/2 toward zero is 3 */
+      wide_arith_uratio uratio;
+      uint64_t uq = 0x5A5A;
+      uint64_t urem = 0x5A5A;
+      EXPECT_EQ("wide_arith_checked_uprodquo's status", &s,
+                wide_arith_checked_uprodquo(&uq, 7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
+      EXPECT_EQ("wide_arith_checked_umulshr64's status", &s,
+                wide_arith_checked_umulshr64(&uq, 7, 1, 1, r), WIDE_ARITH_BAD_ROUNDING);
+      EXPECT_EQ("wide_arith_uprodquo_with_remainder's status", &s,
+                wide_arith_uprodquo_with_remainder(&uq, &urem, 7, 1, 2, r),
+                WIDE_ARITH_BAD_ROUNDING);
+      EXPECT_EQ("wide_arith_uprodquo_with_remainder's status, c = 0", &s,
+                wide_arith_uprodquo_with_remainder(&uq, &urem, 7, 1, 0, r),
+                WIDE_ARITH_ZERO_DIVISOR);
+      EXPECT_EQ("untouched outputs, unsigned", &s, uq + urem, 2 * 0x5A5A);
+      EXPECT_EQ("wide_arith_uprodquo_rounded", &s, wide_arith_uprodquo_rounded(7, 1, 2, r), 3);
+      EXPECT_EQ("wide_arith_umulshr64_rounded", &s, wide_arith_umulshr64_rounded(7, 1, 1, r), 3);
+      EXPECT_EQ("wide_arith_saturating_uprodquo", &s, wide_arith_saturating_uprodquo(7, 1, 2, r),
+                3);
+      EXPECT_EQ("wide_arith_saturating_umulshr64", &s, wide_arith_saturating_umulshr64(7, 1, 1, r),
+                3);
+      EXPECT_EQ("wide_arith_uratio_init", &s, wide_arith_uratio_init(&uratio, 1, 2), WIDE_ARITH_OK);
+      EXPECT_EQ("wide_arith_uratio_checked_uprodquo's status", &s,
+                wide_arith_uratio_checked_uprodquo(&uq, &uratio, 7, r), WIDE_ARITH_BAD_ROUNDING);
+      EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's status", &s,
+                wide_arith_uratio_uprodquo_with_remainder(&uq, &urem, &uratio, 7, r),
+                WIDE_ARITH_BAD_ROUNDING);
+      EXPECT_EQ("wide_arith_uratio_uprodquo_rounded", &s,
+                wide_arith_uratio_uprodquo_rounded(&uratio, 7, r), 3);
+    }
   }
 }
 
@@ -158,9 +262,14 @@ int main(void) {
     c_reference_row(i, &s);
     check_set(&s);
   }
+  for (i = 0; i < c_reference_urows(); ++i) {
+    c_reference_urow(i, &s);
+    check_uset(&s);
+  }
   for (i = 0; i < WIDE_ARITH_C_TEST_CASES; ++i) {
     c_reference_differential(i, &s);
     check_set(&s);
+    check_uset(&s);
   }
   check_bad_rounding();
   {
@@ -170,9 +279,11 @@ int main(void) {
     /* C++ sees both enumerations as int; so must C, where the compiler may shorten enums. */
     EXPECT_EQ("sizeof(wide_arith_rounding)", &none, sizeof(wide_arith_rounding), sizeof(int));
     EXPECT_EQ("sizeof(wide_arith_status)", &none, sizeof(wide_arith_status), sizeof(int));
+    EXPECT_EQ("sizeof(wide_arith_uratio)", &none, sizeof(wide_arith_uratio),
+              sizeof(wide_arith_ratio));
   }
-  printf("C interface %s: %ld edge rows and modes, %ld operand sets\n", wide_arith_version(), rows,
-         (long)WIDE_ARITH_C_TEST_CASES);
+  printf("C interface %s: %ld edge rows and modes, %ld unsigned, %ld operand sets\n",
+         wide_arith_version(), rows, c_reference_urows(), (long)WIDE_ARITH_C_TEST_CASES);
   printf("%ld passed, %ld failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

@@ -32,6 +32,16 @@ void Fill(const oracle::Exact& e, c_reference_want* want) {
   want->remainder = e.remainder;
 }
 
+void FillUnsigned(const oracle::Exact& e, c_reference_uwant* want) {
+  want->wrapped = oracle::UWrapped(e);
+  want->overflow = oracle::UOverflows(e) ? 1 : 0;
+  want->saturated = oracle::USaturated(e);
+  want->remainder = testing_bits::U64(e.remainder);
+}
+
+constexpr long kUnsignedRounding = Rows(wide_arith::internal::kUProdquoRoundingRows) +
+                                   Rows(wide_arith::internal::kUMulShr64RoundingRows);
+
 }  // namespace
 
 extern "C" {
@@ -92,6 +102,35 @@ void c_reference_mulshr64(const c_reference_set* set, c_reference_want* want) {
   Fill(oracle::MulShr64Exact(set->a, set->b, set->n,
                              static_cast<wide_arith::Rounding>(set->rounding)),
        want);
+}
+
+long c_reference_urows(void) { return kUnsignedRounding * kRoundingCount; }
+
+void c_reference_urow(long index, c_reference_set* set) {
+  const long row = index / kRoundingCount;
+  const bool divide = row < Rows(wide_arith::internal::kUProdquoRoundingRows);
+  const wide_arith::internal::URoundingRow& t =
+      divide ? wide_arith::internal::kUProdquoRoundingRows[row]
+             : wide_arith::internal::kUMulShr64RoundingRows
+                   [row - Rows(wide_arith::internal::kUProdquoRoundingRows)];
+  set->a = testing_bits::I64(t.a);
+  set->b = testing_bits::I64(t.b);
+  set->c = divide ? testing_bits::I64(t.c_or_n) : 1;
+  set->n = divide ? 0 : static_cast<std::uint8_t>(t.c_or_n);
+  set->rounding = static_cast<int>(index % kRoundingCount);
+}
+
+void c_reference_uprodquo(const c_reference_set* set, c_reference_uwant* want) {
+  FillUnsigned(oracle::UProdquoExact(testing_bits::U64(set->a), testing_bits::U64(set->b),
+                                     testing_bits::U64(set->c),
+                                     static_cast<wide_arith::Rounding>(set->rounding)),
+               want);
+}
+
+void c_reference_umulshr64(const c_reference_set* set, c_reference_uwant* want) {
+  FillUnsigned(oracle::UMulShr64Exact(testing_bits::U64(set->a), testing_bits::U64(set->b), set->n,
+                                      static_cast<wide_arith::Rounding>(set->rounding)),
+               want);
 }
 
 }  // extern "C"

@@ -35,6 +35,22 @@ void c_reference_differential(long index, c_reference_set* set);
 void c_reference_prodquo(const c_reference_set* set, c_reference_want* want);
 void c_reference_mulshr64(const c_reference_set* set, c_reference_want* want);
 
+/* The same for the unsigned functions, on the set's bit patterns; the remainder modulo 2^64. */
+typedef struct c_reference_uwant {
+  uint64_t wrapped;
+  int overflow;
+  uint64_t saturated;
+  uint64_t remainder;
+} c_reference_uwant;
+
+/* The unsigned edge rows in every mode, as bit patterns; index 0 to count - 1. */
+long c_reference_urows(void);
+void c_reference_urow(long index, c_reference_set* set);
+
+/* c must not be 0. */
+void c_reference_uprodquo(const c_reference_set* set, c_reference_uwant* want);
+void c_reference_umulshr64(const c_reference_set* set, c_reference_uwant* want);
+
 #ifdef __cplusplus
 }
 #endif
