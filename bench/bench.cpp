@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "peers.h"
 
 namespace {
@@ -42,6 +43,10 @@ enum class Workload {
   kRatioAcpiToUs,
   kRatioUsToAcpi,
   kRatioLong,
+  kUnsignedWord,
+  kUnsignedLong,
+  kUnsignedAbove63,
+  kUnsignedShift,
 };
 
 // The ratio workloads: one b and c for every set, a random with |a| < 2^50.
@@ -85,7 +90,27 @@ constexpr WorkloadInfo kWorkloads[] = {
     {Workload::kRatioAcpiToUs, "ratio_acpi_to_us"},
     {Workload::kRatioUsToAcpi, "ratio_us_to_acpi"},
     {Workload::kRatioLong, "ratio_long"},
+    // unsigned a and b below 2^64 ("random") or 2^63 ("positive"), and:
+    {Workload::kUnsignedWord, "uprodquo_word"},        // 2 <= c < 2^32
+    {Workload::kUnsignedLong, "uprodquo_long"},        // 2^32 <= c below 2^64 or 2^63
+    {Workload::kUnsignedAbove63, "uprodquo_above63"},  // 2^63 < c < 2^64, in both variants
+    {Workload::kUnsignedShift, "umulshr64"},           // n from 0 to 128
 };
+
+bool IsUnsigned(Workload w) {
+  return w == Workload::kUnsignedWord || w == Workload::kUnsignedLong ||
+         w == Workload::kUnsignedAbove63 || w == Workload::kUnsignedShift;
+}
+
+// An unsigned operand's bit pattern, below 2^bits and at least at_least: 64 bits, or 63 for the
+// all-positive variant.
+std::int64_t RandomUnsigned(std::mt19937_64& rng, unsigned bits, std::uint64_t at_least = 0) {
+  std::uint64_t m = 0;
+  do {
+    m = rng() >> (64 - bits);
+  } while (m < at_least);
+  return testing_bits::I64(m);
+}
 
 constexpr std::size_t kSets = 65536;
 
@@ -133,6 +158,20 @@ std::vector<Operands> Make(Workload w, bool positive) {
       case Workload::kShift:
         s.n = static_cast<std::uint8_t>(rng() % 128);
         break;
+      case Workload::kUnsignedWord:
+      case Workload::kUnsignedLong:
+      case Workload::kUnsignedAbove63:
+      case Workload::kUnsignedShift: {
+        const unsigned bits = positive ? 63 : 64;
+        s.a = RandomUnsigned(rng, bits);
+        s.b = RandomUnsigned(rng, bits);
+        s.c = w == Workload::kUnsignedWord ? RandomUnsigned(rng, 32, 2)
+              : w == Workload::kUnsignedLong
+                  ? RandomUnsigned(rng, bits, std::uint64_t{1} << 32)
+                  : testing_bits::I64(std::uint64_t{1} << 63 | (rng() | 1));
+        s.n = static_cast<std::uint8_t>(rng() % 129);
+        break;
+      }
       default:  // a ratio workload
         s.a = Random(rng, positive, 50);
         s.b = RatioOf(w)->b;
@@ -152,10 +191,14 @@ bool Computes(const bench::Peer& peer, Workload w, bool positive) {
   if (peer.positive_only && !positive) {
     return false;
   }
-  if ((peer.runs & (RatioOf(w) != nullptr ? bench::kRatio : bench::kGeneral)) == 0) {
+  const int kind = IsUnsigned(w)           ? bench::kUnsigned
+                   : RatioOf(w) != nullptr ? bench::kRatio
+                                           : bench::kGeneral;
+  if ((peer.runs & kind) == 0) {
     return false;
   }
-  return (w == Workload::kShift ? peer.mulshr64 != nullptr : peer.prodquo != nullptr);
+  const bool shift = w == Workload::kShift || w == Workload::kUnsignedShift;
+  return (shift ? peer.mulshr64 != nullptr : peer.prodquo != nullptr);
 }
 
 // One pass over the sets; the sum keeps every result alive.
@@ -175,7 +218,7 @@ using PassFunction = std::uint64_t (*)(const bench::Peer&, const std::vector<Ope
                                        std::int64_t);
 
 PassFunction PassFor(Workload w, bool latency) {
-  if (w == Workload::kShift) {
+  if (w == Workload::kShift || w == Workload::kUnsignedShift) {
     return latency ? Pass<true, true> : Pass<true, false>;
   }
   return latency ? Pass<false, true> : Pass<false, false>;

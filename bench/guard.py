@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Guards the library's speed with a count that does not depend on the machine: callgrind's
 instructions per call of each workload (latency loop, random signs; the library has no branch on
-a sign, so all-positive operands count the same), for the plain routines, each rounding form and
-a ratio made once, compared with the baseline in bench/instructions.json. A count that rises by more than
+a sign, so all-positive operands count the same), for the plain routines, each rounding form,
+a ratio made once and the unsigned family, compared with the baseline in bench/instructions.json. A count that rises by more than
 MARGIN fails.
 
     bench/guard.py NAME BUILD [NAME BUILD ...]     check each build against its baseline
@@ -18,7 +18,7 @@ import os
 import shutil
 import sys
 
-from ratios import FAMILY, instructions, listed
+from ratios import FAMILY, UNSIGNED, instructions, listed
 
 RATIO = ["ratio", "ratio_ties_to_away"]  # a ratio made once, on the ratio workloads
 
@@ -32,7 +32,9 @@ def keys(build):
     plain = list(dict.fromkeys(w for w, _, p in runs if p == "wide_arith"))
     forms = [f"{w}/{p}" for p in (*FAMILY, *RATIO) for w in plain
              if (w, "random/latency", p) in runs]
-    return plain + forms
+    every = list(dict.fromkeys(w for w, _, _ in runs))
+    unsigned = [f"{w}/{p}" for p in UNSIGNED for w in every if (w, "random/latency", p) in runs]
+    return plain + forms + unsigned
 BASELINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "instructions.json")
 
 

@@ -10,9 +10,12 @@
 
 namespace bench {
 
-// The workloads a peer runs: the general ones, the ratio ones (one b and c for every set), or both.
-enum Runs { kGeneral = 1, kRatio = 2, kBoth = 3 };
+// The workloads a peer runs: the general ones, the ratio ones (one b and c for every set), or both;
+// and the unsigned ones, whose operands are read as std::uint64_t.
+enum Runs { kGeneral = 1, kRatio = 2, kBoth = 3, kUnsigned = 4 };
 
+// An unsigned peer takes and returns the bit patterns of its std::uint64_t values as std::int64_t,
+// a conversion that costs nothing, so that every peer runs through the same loop.
 struct Peer {
   const char* name;
   std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);   // or null

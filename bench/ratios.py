@@ -7,8 +7,12 @@ in each variant, and the worst of them; the same for the library with every step
 that adds back 2d (add_back); each rounding, checked, saturating and
 remainder form against the plain routine; the library's ties-to-away rounding against FFmpeg's
 av_rescale_rnd (AV_ROUND_NEAR_INF), on the all-positive operands it is defined for; a ratio made
-once (ratio, ratio_ties_to_away) against the reference, the general routine and FFmpeg; then
-instructions per call counted by callgrind (when valgrind is installed).
+once (ratio, ratio_ties_to_away) against the reference, the general routine and FFmpeg; the
+unsigned routines (unsigned, uratio) against the signed ones on the same all-positive operands,
+which take the same path, and on the unsigned workloads against native unsigned __int128 (or
+Boost's uint128_t), with their forms against the plain UProdquo, and a divisor above 2^63 against
+the signed long division; then instructions per call counted by callgrind (when valgrind is
+installed).
 
 Each ratio is the median over the repetitions of wide_arith's time divided by the peer's in the
 same repetition, so that a slow moment of a shared machine falls on both.
@@ -27,6 +31,8 @@ SETS = 65536
 REPETITIONS = 10
 VARIANTS = ["random/throughput", "random/latency", "positive/throughput", "positive/latency"]
 FAMILY = ["ties_to_away", "checked", "saturating", "remainder"]
+UNSIGNED = ["unsigned", "unsigned_ties_to_away", "unsigned_checked", "unsigned_saturating",
+            "unsigned_remainder", "uratio"]
 
 
 def listed(build):
@@ -83,6 +89,19 @@ def table(runs, workloads, lib, ref, variants=VARIANTS):
         print(f"| {w} | {cells} | **{ratios[worst]:.2f}x** | {lib_ns:.2f} ns ({worst}) |")
 
 
+def across(runs, lib, base, variants=VARIANTS):
+    """One row: lib's workload/peer against base's, another workload, in each variant."""
+    (lw, lp), (bw, bp) = lib, base
+    if any(f"{w}/{v}/{p}" not in runs for v in variants for w, p in (lib, base)):
+        return
+    print(f"\n{lw} with {lp} / {bw} with {bp}, median of per-repetition ratios:\n")
+    print(f"| {' | '.join(variants)} | worst |")
+    print("|---" * (len(variants) + 1) + "|")
+    ratios = [statistics.median(m / p for m, p in zip(runs[f"{lw}/{v}/{lp}"], runs[f"{bw}/{v}/{bp}"]))
+              for v in variants]
+    print(f"| {' | '.join(f'{r:.2f}x' for r in ratios)} | **{max(ratios):.2f}x** |")
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
     runs = times(build)
@@ -93,7 +112,7 @@ def main():
     forms = ("forms64", "forms32", "add_back")
     peers = [p for p in ("wide_arith", *forms, "native_int128", "boost_int128",
                          "ties_to_away", "checked", "saturating", "remainder", "ratio",
-                         "ratio_ties_to_away", "ffmpeg")
+                         "ratio_ties_to_away", "ffmpeg", "native_uint128", "boost_uint128", *UNSIGNED)
              if p in peers]
 
     pairs = [(lib, ref) for lib in ("wide_arith", *forms) if lib in peers]
@@ -107,8 +126,20 @@ def main():
         pairs += [("ratio", ref), ("ratio", "wide_arith")]
     for lib, base in pairs:
         table(runs, workloads_run, lib, base)
+    positive = [v for v in VARIANTS if "positive" in v]
+    if "unsigned" in peers:
+        # the same operands, below 2^63, through the same path with no sign
+        table(runs, workloads_run, "unsigned", "wide_arith", positive)
+        if "uratio" in peers:
+            table(runs, workloads_run, "uratio", "ratio", positive)
+        uref = "native_uint128" if "native_uint128" in peers else "boost_uint128"
+        if uref in peers:
+            table(runs, workloads_run, "unsigned", uref)
+        for form in UNSIGNED[1:-1]:
+            if form in peers:
+                table(runs, workloads_run, form, "unsigned")
+        across(runs, ("uprodquo_above63", "unsigned"), ("prodquo_long", "wide_arith"))
     if "ffmpeg" in peers:
-        positive = [v for v in VARIANTS if "positive" in v]
         table(runs, workloads_run, "ties_to_away", "ffmpeg", positive)
         if "ratio_ties_to_away" in peers:
             table(runs, workloads_run, "ratio_ties_to_away", "ffmpeg", positive)

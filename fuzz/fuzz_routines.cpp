@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer target: both routines against the 128-bit oracle on operands read from the input.
+// libFuzzer target: both routines, signed and unsigned, against the 128-bit oracle on operands
+// read from the input.
 //
 // The input is a, b and c as 8 bytes each, least significant byte first, then the count n as one
 // byte and the rounding mode of the rounding forms as one (modulo the number of modes); a shorter
@@ -42,8 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int64_t c = Read64(in + 16);
   const auto mode =
       static_cast<wide_arith::Rounding>(in[25] % wide_arith::internal::kRoundingCount);
+  // The unsigned routines read the same bytes as unsigned operands.
   const int found = check::BothRoutines(a, b, c, in[24], report) +
-                    check::EveryForm(a, b, c, in[24], mode, report);
+                    check::EveryForm(a, b, c, in[24], mode, report) +
+                    check::Unsigned(testing_bits::U64(a), testing_bits::U64(b),
+                                    testing_bits::U64(c), in[24], mode, report);
   if (found != 0) {
     std::abort();
   }

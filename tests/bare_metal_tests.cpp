@@ -76,6 +76,11 @@ volatile std::int64_t result = 0;
 void ProdquoLong() { result = wide_arith::Prodquo(operand_a, operand_b, long_divisor); }
 void ProdquoWord() { result = wide_arith::Prodquo(operand_a, operand_b, word_divisor); }
 void MulShr64() { result = wide_arith::MulShr64(operand_a, operand_b, 77); }
+volatile std::uint64_t unsigned_divisor = 0x8000000000000001;
+volatile std::uint64_t unsigned_result = 0;
+void UProdquoAbove63() {
+  unsigned_result = wide_arith::UProdquo(UINT64_MAX, UINT64_MAX, unsigned_divisor);
+}
 
 }  // namespace
 
@@ -92,9 +97,10 @@ int main() {
   std::printf("%s\n", banner);
   std::printf(
       "stack: Prodquo %u bytes (long division), %u bytes (one-word divisor); MulShr64 %u "
-      "bytes\n",
+      "bytes; UProdquo %u bytes (a divisor above 2^63)\n",
       static_cast<unsigned>(StackBytes(ProdquoLong)),
-      static_cast<unsigned>(StackBytes(ProdquoWord)), static_cast<unsigned>(StackBytes(MulShr64)));
+      static_cast<unsigned>(StackBytes(ProdquoWord)), static_cast<unsigned>(StackBytes(MulShr64)),
+      static_cast<unsigned>(StackBytes(UProdquoAbove63)));
   std::printf("%ld passed, %d failed\n", tables::kCalls + kCases - failed, failed);
   return failed == 0 ? 0 : 1;
 }

@@ -272,12 +272,15 @@ int Unsigned(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint8_t n,
     };
     (void)internal::ForEachLongDivision(each_form);
     if (c > internal::kMaxMagnitude) {
-      const internal::DividedProduct q =
-          internal::LongDivisionAbove63(internal::MulWide<internal::Operands::kUnsigned>(a, b), c);
+      const internal::Wide128 p = internal::MulWide<internal::Operands::kUnsigned>(a, b);
       const oracle::Exact down = oracle::UProdquoExact(a, b, c, wide_arith::Rounding::kTowardZero);
-      same("UProdquo", c, q.quotient, oracle::UWrapped(down), "for a divisor above 2^63");
-      same("UProdquo's remainder", c, q.remainder, static_cast<std::uint64_t>(down.remainder),
-           "for a divisor above 2^63");
+      (void)internal::ForEachLongDivisionAbove63([&](auto form, const char* division) {
+        const internal::DividedProduct q = decltype(form)::value(p, c);
+        same("UProdquo", c, q.quotient, oracle::UWrapped(down), division);
+        same("UProdquo's remainder", c, q.remainder, static_cast<std::uint64_t>(down.remainder),
+             division);
+        return true;
+      });
     }
   } else {
     std::uint64_t unused = 0;

@@ -61,6 +61,13 @@ inline constexpr LongDivisionForm kLongDivisionForm =
     kWideRegisters ? LongDivisionForm::kFor64 : LongDivisionForm::kFor32;
 #endif
 
+// The long division that only an unsigned divisor above 2^63 takes has two forms: a compare and a
+// select a step, where the long division above runs its form for 64-bit registers (which keeps the
+// select off a branch there), and elsewhere a step that adds d by the sign of what it carries.
+inline constexpr LongDivisionForm kAbove63Form = kLongDivisionForm == LongDivisionForm::kFor64
+                                                     ? LongDivisionForm::kFor64
+                                                     : LongDivisionForm::kFor32;
+
 // Built for size (-Os), the library keeps one copy of what it would otherwise write out: the long
 // division's steps on 32-bit words run as one step in a loop over the three words, and the
 // rounding forms read the mode at run time in one copy of each routine, where a faster build has

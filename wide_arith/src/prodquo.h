@@ -48,7 +48,7 @@ constexpr DividedProduct ShortDivision(const Wide128& p, std::uint32_t d) {
 // quotient bit a step. Each step shifts the remainder R left one bit, the dividend's next bit
 // entering at the bottom, and subtracts d where that is at least d; the quotient bit says whether
 // it did. R < d <= 2^63 between steps, so 2R + bit < 2^64 fits in 64 bits. A larger divisor, which
-// only unsigned operands have, takes a form of its own (LongDivisionAbove63, below).
+// only unsigned operands have, takes forms of its own (LongDivisionAbove63For64 and For32, below).
 //
 // The 32 steps of w3 can never subtract, since w3 < 2^32 <= d: they leave R = w3 and quotient
 // bits 0, and are taken at once. The 96 steps of w2, w1 and w0 run for every input,
@@ -253,25 +253,29 @@ WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionAddBack(Wide128 p, std::u
   return LongDivisionOfWords<WordStepsAddBack, true>(p, d);
 }
 
-// The long division for 2^63 < d < 2^64, which only unsigned operands have. There the trial value
-// 2R + bit of the forms above can reach 2^65, so this form carries R itself, which stays below d
-// and within 64 bits, and reads the quotient bit off R alone: 2R + bit >= d exactly when
-// R >= ceil((d - bit) / 2) = (d >> 1) + (d & ~bit & 1), a threshold that the dividend's bit picks
-// ahead of the step. Kept, 2R + bit is below d; taken, 2R + bit - d is below d too; so both are
-// exact modulo 2^64, and both are formed from R beside the compare, which leaves each step the
-// compare and the select to wait for, as in the form for 64-bit registers. It starts from R = w3
-// as the others do, and its steps for w2, w1 and w0 run for every input.
-WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAbove63(std::uint64_t& r, std::uint32_t bits,
-                                                           std::uint64_t d) {
-  const std::uint64_t half_d = d >> 1;
+// The long division for 2^63 < d < 2^64, which only unsigned operands have, in two forms with the
+// same result. There the trial value 2R + bit of the forms above can reach 2^65, so both carry
+// values that stay within 64 bits, and both read the quotient bit off a threshold: 2R + bit >= d
+// exactly when R >= thr(bit) = ceil((d - bit) / 2) = ceil(d / 2) - (bit & d & 1), which the
+// dividend's bit picks ahead of the step. Each starts from R = w3, as the forms above do, and runs
+// its steps for w2, w1 and w0 for every input.
+
+// For 64-bit registers: R itself is carried, below d. Kept, 2R + bit is below d; taken,
+// 2R + bit - d is below d too; so both are exact modulo 2^64, and both are formed from R beside
+// the compare, which leaves each step the compare and the select to wait for, as in the form for
+// 64-bit registers above.
+WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAbove63For64(std::uint64_t& r,
+                                                                std::uint32_t bits,
+                                                                std::uint64_t d) {
   const std::uint64_t odd = d & 1;
+  const std::uint64_t half_up = (d >> 1) + odd;  // ceil(d / 2)
   std::uint64_t rem = r;
   std::uint32_t rest = bits;
   std::uint32_t q = 0;
-  const auto step = [&rem, &rest, &q, d, half_d, odd]() {
+  const auto step = [&rem, &rest, &q, d, half_up, odd]() WIDE_ARITH_INLINE_LAMBDA {
     const std::uint64_t bit = rest >> 31;
     rest <<= 1;
-    const bool take = rem >= half_d + (odd & ~bit);
+    const bool take = rem >= half_up - (bit & odd);
     const std::uint64_t kept = (rem << 1) | bit;
     const std::uint64_t taken = (rem << 1) + (bit - d);
     rem = take ? taken : kept;
@@ -282,13 +286,95 @@ WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAbove63(std::uint64_t& r, std
   return q;
 }
 
-WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionAbove63(Wide128 p, std::uint64_t d) {
+// For 32-bit registers, where a compiler makes that select a branch (g++ on 32-bit x86 does):
+// x = R - thr(bit) is carried, R less the threshold of the bit it meets next, a signed value in
+// [-ceil(d / 2), ceil(d / 2)) and so exact as a 64-bit two's complement value. The quotient bit is
+// x >= 0, and with thr(bit) + thr(bit) + bit = d + c, c = (d ^ bit) & 1, the next value is
+// 2R + bit - d - thr(bit') = 2x + c - thr(bit') where the bit was taken, and d more where it was
+// not: 2x + (c + (bit' & d & 1) - ceil(d / 2)) + (d where x < 0). As in the forms above that add
+// back, the step waits only for x's sign, the mask on d and an add; the rest comes from the bits.
+// `next` is the word's bits one place on, the next word's top bit last.
+WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAbove63For32(std::uint64_t& x,
+                                                                std::uint32_t bits,
+                                                                std::uint32_t next,
+                                                                std::uint64_t d) {
+  const std::uint32_t odd_mask = 0U - static_cast<std::uint32_t>(d & 1);
+  const std::uint64_t minus_half_up = 0 - ((d >> 1) + (d & 1));
+  std::uint32_t c_bits = bits ^ odd_mask;  // c of each step, from the top
+  std::uint32_t odd_next = next & odd_mask;
+  std::uint64_t t = x;
+  std::uint32_t q = 0;
+  const auto step = [&t, &q, &c_bits, &odd_next, minus_half_up, d]() WIDE_ARITH_INLINE_LAMBDA {
+    const std::uint64_t sign_mask = 0 - (t >> 63);  // all ones where x < 0: not taken
+    q = (q << 1) | static_cast<std::uint32_t>(t >> 63);
+    const std::uint64_t small = (c_bits >> 31) + (odd_next >> 31);
+    c_bits <<= 1;
+    odd_next <<= 1;
+    t = (t << 1) + (minus_half_up + small) + (d & sign_mask);
+  };
+  LoopSteps<4>(step);
+  x = t;
+  return ~q;  // the bits entered as not taken
+}
+
+// Built for size, each form's steps are one copy looped over the words; otherwise a copy for each.
+WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionAbove63For64(Wide128 p, std::uint64_t d) {
   assert(d > kMaxMagnitude);
   std::uint64_t r = p.w3;
-  (void)WordStepsAbove63(r, p.w2, d);
-  const std::uint32_t q1 = WordStepsAbove63(r, p.w1, d);
-  const std::uint32_t q0 = WordStepsAbove63(r, p.w0, d);
-  return DividedProduct{Join64(q1, q0), r};
+  if constexpr (kOneCopy) {
+    std::uint64_t q = 0;
+    std::uint32_t word = p.w2;
+    for (int i = 0; i < 3; ++i) {
+      q = (q << 32) | WordStepsAbove63For64(r, word, d);
+      word = i == 0 ? p.w1 : p.w0;
+    }
+    return DividedProduct{q, r};
+  } else {
+    (void)WordStepsAbove63For64(r, p.w2, d);
+    const std::uint32_t q1 = WordStepsAbove63For64(r, p.w1, d);
+    const std::uint32_t q0 = WordStepsAbove63For64(r, p.w0, d);
+    return DividedProduct{Join64(q1, q0), r};
+  }
+}
+
+// x starts as w3 - thr(the top bit of w2), and the bit after w0's last is a 0, whose threshold
+// ceil(d / 2) the last step took off: R = x + ceil(d / 2).
+WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionAbove63For32(Wide128 p, std::uint64_t d) {
+  assert(d > kMaxMagnitude);
+  const std::uint64_t half_up = (d >> 1) + (d & 1);
+  std::uint64_t x = p.w3 - half_up + ((p.w2 >> 31) & d & 1);
+  const std::uint32_t next2 = (p.w2 << 1) | (p.w1 >> 31);
+  const std::uint32_t next1 = (p.w1 << 1) | (p.w0 >> 31);
+  const std::uint32_t next0 = p.w0 << 1;
+  std::uint64_t q = 0;
+  if constexpr (kOneCopy) {
+    std::uint32_t word = p.w2;
+    std::uint32_t next = next2;
+    for (int i = 0; i < 3; ++i) {
+      q = (q << 32) | WordStepsAbove63For32(x, word, next, d);
+      word = i == 0 ? p.w1 : p.w0;
+      next = i == 0 ? next1 : next0;
+    }
+  } else {
+    (void)WordStepsAbove63For32(x, p.w2, next2, d);
+    const std::uint32_t q1 = WordStepsAbove63For32(x, p.w1, next1, d);
+    const std::uint32_t q0 = WordStepsAbove63For32(x, p.w0, next0, d);
+    q = Join64(q1, q0);
+  }
+  return DividedProduct{q, x + half_up};
+}
+
+// Every form of it with its name, for the tests, as ForEachLongDivision below; true if every visit
+// is.
+template <typename Visit>
+constexpr bool ForEachLongDivisionAbove63(Visit visit) {
+  const std::integral_constant<DividedProduct (*)(Wide128, std::uint64_t), LongDivisionAbove63For64>
+      for64{};
+  const std::integral_constant<DividedProduct (*)(Wide128, std::uint64_t), LongDivisionAbove63For32>
+      for32{};
+  const bool a = visit(for64, "above 2^63, for 64-bit registers");
+  const bool b = visit(for32, "above 2^63, for 32-bit registers");
+  return a && b;
 }
 
 // A form of the long division, and the one this target runs (forms.h).
@@ -297,6 +383,8 @@ inline constexpr LongDivision kLongDivision =
     kLongDivisionForm == LongDivisionForm::kFor64     ? LongDivisionFor64
     : kLongDivisionForm == LongDivisionForm::kAddBack ? LongDivisionAddBack
                                                       : LongDivisionFor32;
+inline constexpr LongDivision kLongDivisionAbove63 =
+    kAbove63Form == LongDivisionForm::kFor64 ? LongDivisionAbove63For64 : LongDivisionAbove63For32;
 
 // Every form with its name, each passed to visit(form, name) as a type whose value is the form,
 // so that the tests and the compile-time rows run them all on every target. True if every visit
@@ -347,7 +435,7 @@ constexpr Truncated DivideTruncated(const Wide128& p, std::uint64_t d) {
   if (Hi32(d) != 0) {
     if constexpr (kOperands == Operands::kUnsigned) {
       if (d > kMaxMagnitude) {
-        constexpr LongDivision kAbove63 = LongDivisionAbove63;
+        constexpr LongDivision kAbove63 = kLongDivisionAbove63;
         if constexpr (kForRounding) {
           return TruncatedOf<kForRounding, kOperands>(p, d,
                                                       DivideLongWithRemainder<kAbove63>(p, d));

@@ -11,7 +11,6 @@
 namespace wide_arith {
 namespace {
 
-using internal::LongDivisionAbove63;
 using internal::Wide128;
 
 // Compile-time rows, for every form of the long division on every target, and for the form that
@@ -20,8 +19,10 @@ using internal::Wide128;
 constexpr Wide128 kU{0x00000001, 0x00000000, 0xFFFFFFFE, 0xFFFFFFFF};
 constexpr bool Above63(const Wide128& p, std::uint64_t d, std::uint64_t quotient,
                        std::uint64_t remainder) {
-  const internal::DividedProduct q = LongDivisionAbove63(p, d);
-  return q.quotient == quotient && q.remainder == remainder;
+  return internal::ForEachLongDivisionAbove63([&](auto form, const char* /*name*/) {
+    const internal::DividedProduct q = decltype(form)::value(p, d);
+    return q.quotient == quotient && q.remainder == remainder;
+  });
 }
 static_assert(Above63(kU, UINT64_MAX, UINT64_MAX, 0));
 static_assert(Above63(kU, 0x8000000000000001, 0xFFFFFFFFFFFFFFF8, 0x0000000000000009));
