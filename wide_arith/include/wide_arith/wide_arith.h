@@ -10,10 +10,12 @@
      ProdquoWithRemainder(a, b, c, ...) the quotient and the exact remainder a·b - q·c
      MulShr64(a, b, n)                 a·b/2^n, rounded toward zero, wrapped to 64 bits
      MulShr64(a, b, n, rounding)       and the checked and saturating forms, as for Prodquo
+     UProdquo, UMulShr64, ...          each of them for unsigned 64-bit a, b and c, with a U
+     Ratio(b, c), URatio(b, c)         a b/c made once, for the Prodquo and UProdquo forms
 
    Every routine forms a·b exactly (it never overflows), divides it by c or by 2^n, rounds the
-   exact quotient as asked, and then returns the low 64 bits of the signed result, reports that it
-   did not fit, or clamps it. The routines keep no state and may be called from any number of
+   exact quotient as asked, and then returns the low 64 bits of the result, reports that it did
+   not fit, or clamps it. The routines keep no state and may be called from any number of
    threads at once; the only memory any of them takes is that of a zero divisor's exception (see
    Prodquo). Their arithmetic is 32 x 32 -> 64-bit multiplications, 64 / 32-bit divisions and
    shifts, adds and selects on 32-bit and 64-bit unsigned values, so they give the same results on
