@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The ratio's arithmetic at 8 bits (4-bit half words), the same code as the 64-bit Ratio's, on
 // every input: each a, b and c from -128 to 127 (c != 0), in every rounding mode, against exact
-// arithmetic on int. Each form is checked: the wrapped quotient, the overflow, the clamped quotient
-// and the remainder a·b - q·c. Prints each failure (the first few), then "N passed, M failed".
+// arithmetic on int, and the unsigned ratio's on each a, b and c from 0 to 255. Each form is
+// checked: the wrapped quotient, the overflow, the clamped quotient and the remainder a·b - q·c
+// (modulo 2^8, unsigned). Prints each failure (the first few), then "N passed, M failed".
 #include <cstdint>
 #include <cstdio>
 
@@ -96,8 +97,37 @@ int main() {
       }
     }
   }
-  std::printf("ratio at %u bits: every a, b and c (c != 0) in every mode, %ld checks\n", kBits,
-              passed + failed);
+  // Unsigned: a, b and c from 0 to 255, where toward negative is toward zero and toward positive
+  // away from it, since nothing is negative.
+  for (int c = 1; c <= 255; ++c) {
+    for (int b = 0; b <= 255; ++b) {
+      const ri::Record<kBits> ratio =
+          ri::MakeUnsigned<kBits>(static_cast<std::uint64_t>(b), static_cast<std::uint64_t>(c));
+      for (int a = 0; a <= 255; ++a) {
+        for (int mode = 0; mode < 6; ++mode) {
+          const auto rounding = static_cast<Rounding>(mode);
+          const int q = RoundedQuotient(a * b, c, rounding);
+          const ri::UResult got =
+              ri::ApplyUnsigned<kBits>(ratio, static_cast<std::uint64_t>(a), rounding);
+          const bool overflow = q > 255;
+          const int saturated = overflow ? 255 : q;
+          const int remainder = (a * b - q * c) & 0xFF;
+          check(got.value == static_cast<std::uint64_t>(q & 0xFF), "unsigned quotient", a, b, c,
+                mode, static_cast<long>(got.value), q & 0xFF);
+          check(got.overflow == overflow, "unsigned overflow", a, b, c, mode, got.overflow ? 1 : 0,
+                overflow ? 1 : 0);
+          check(got.saturated == static_cast<std::uint64_t>(saturated), "unsigned clamped quotient",
+                a, b, c, mode, static_cast<long>(got.saturated), saturated);
+          check(got.remainder == static_cast<std::uint64_t>(remainder), "unsigned remainder", a, b,
+                c, mode, static_cast<long>(got.remainder), remainder);
+        }
+      }
+    }
+  }
+  std::printf(
+      "ratio at %u bits: every a, b and c (c != 0) in every mode, signed and unsigned, %ld "
+      "checks\n",
+      kBits, passed + failed);
   std::printf("%ld passed, %ld failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }
