@@ -26,6 +26,13 @@ static_assert(wide_arith::ProdquoWithRemainder(INT64_MIN, Ratio(INT64_MIN, 3)).r
 // 6·(-2^63) / (-2^62 + 1) is 12 and a little: 6·(-2^63) - 12·(-2^62 + 1) = -12.
 static_assert(wide_arith::ProdquoWithRemainder(6, Ratio(INT64_MIN, INT64_MIN / 2 + 1)).remainder ==
               -12);
+// An unsigned ratio too: (2^64 - 1)·(2^64 - 1) / (2^63 + 1) is 2^65 - 8 and 9 / (2^63 + 1).
+static_assert(wide_arith::UProdquo(UINT64_MAX,
+                                   wide_arith::URatio(UINT64_MAX, 0x8000000000000001)) ==
+              0xFFFFFFFFFFFFFFF8);
+static_assert(wide_arith::UProdquoWithRemainder(UINT64_MAX,
+                                                wide_arith::URatio(UINT64_MAX, 0x8000000000000001))
+                  .remainder == 9);
 
 const std::vector<std::int64_t>& Values() {
   static const std::vector<std::int64_t> kValues = [] {
@@ -128,6 +135,47 @@ TEST(Ratio, EveryFormEqualsProdquoOnRatiosDrawnToBreakIt) {
           ++checked;
         }
         ASSERT_EQ(wide_arith::Prodquo(a, ratio), wide_arith::Prodquo(a, b, c));
+      }
+    }
+  }
+  EXPECT_GT(checked, 100000);
+}
+
+// The unsigned ratio against UProdquo on the same values read as unsigned, which puts b and c
+// near 2^64 as well, and a divisor above 2^63 into the reduced ratio.
+TEST(URatio, EveryFormEqualsUProdquoOnRatiosDrawnToBreakIt) {
+  using testing_bits::U64;
+  long checked = 0;
+  for (const std::int64_t sb : Values()) {
+    for (const std::int64_t sc : Values()) {
+      const std::uint64_t b = U64(sb);
+      const std::uint64_t c = U64(sc);
+      if (c == 0) {
+        continue;
+      }
+      const wide_arith::URatio ratio(b, c);
+      for (const std::int64_t sa : OperandsFor(c / Gcd(b, c))) {
+        const std::uint64_t a = U64(sa);
+        for (int mode = 0; mode < 6; ++mode) {
+          const auto r = static_cast<Rounding>(mode);
+          std::uint64_t want_checked = 0;
+          std::uint64_t got_checked = 0;
+          const bool want_overflow = wide_arith::CheckedUProdquo(&want_checked, a, b, c, r);
+          const bool got_overflow = wide_arith::CheckedUProdquo(&got_checked, a, ratio, r);
+          const auto want = wide_arith::UProdquoWithRemainder(a, b, c, r);
+          const auto got = wide_arith::UProdquoWithRemainder(a, ratio, r);
+          ASSERT_EQ(wide_arith::UProdquo(a, ratio, r), wide_arith::UProdquo(a, b, c, r))
+              << "a " << a << " b " << b << " c " << c << " rounding " << mode;
+          ASSERT_EQ(got_checked, want_checked) << "a " << a << " b " << b << " c " << c;
+          ASSERT_EQ(got_overflow, want_overflow) << "a " << a << " b " << b << " c " << c;
+          ASSERT_EQ(wide_arith::SaturatingUProdquo(a, ratio, r),
+                    wide_arith::SaturatingUProdquo(a, b, c, r))
+              << "a " << a << " b " << b << " c " << c << " rounding " << mode;
+          ASSERT_EQ(got.quotient, want.quotient) << "a " << a << " b " << b << " c " << c;
+          ASSERT_EQ(got.remainder, want.remainder) << "a " << a << " b " << b << " c " << c;
+          ++checked;
+        }
+        ASSERT_EQ(wide_arith::UProdquo(a, ratio), wide_arith::UProdquo(a, b, c));
       }
     }
   }
