@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Two calls of each form of the long division, for bench/steps.py to count the instructions each
-// executes under qemu: two fixed 128-bit products, each divided by a 63-bit divisor. A form whose
-// code has no branch on the operands executes the same count for both. Then a ratio's call,
+// executes under qemu: two fixed 128-bit products, each divided by a 63-bit divisor, and each form
+// of the long division for an unsigned divisor above 2^63 on two more. A form whose code has no
+// branch on the operands executes the same count for both. Then a ratio's call,
 // rounded to nearest, on two values of a with one ratio, and Prodquo on two operand sets: one with
 // a divisor of one word, one with a divisor that takes the long division.
 #include <cstdint>
@@ -23,6 +24,14 @@ extern "C" {
 [[gnu::noinline]] internal::DividedProduct wide_arith_steps_add_back(internal::Wide128 p,
                                                                      std::uint64_t d) {
   return internal::LongDivisionAddBack(p, d);
+}
+[[gnu::noinline]] internal::DividedProduct wide_arith_steps_above63_for64(internal::Wide128 p,
+                                                                          std::uint64_t d) {
+  return internal::LongDivisionAbove63For64(p, d);
+}
+[[gnu::noinline]] internal::DividedProduct wide_arith_steps_above63_for32(internal::Wide128 p,
+                                                                          std::uint64_t d) {
+  return internal::LongDivisionAbove63For32(p, d);
 }
 [[gnu::noinline]] std::int64_t wide_arith_steps_ratio(
     std::int64_t a, const wide_arith::ratio_internal::Record<64>& ratio) {
@@ -50,6 +59,16 @@ int main() {
        {wide_arith_steps_for64, wide_arith_steps_for32, wide_arith_steps_add_back}) {
     for (int i = 0; i < 2; ++i) {
       const internal::DividedProduct q = form(p[i], d[i]);
+      sink = q.quotient ^ q.remainder;
+    }
+  }
+  // (2^64 - 1)^2 and 0x5555555555555556 · 0x5555555555555555 over divisors above 2^63, odd and
+  // even.
+  const internal::Wide128 u[] = {{0x00000001, 0x00000000, 0xFFFFFFFE, 0xFFFFFFFF}, p[0]};
+  const std::uint64_t above[] = {0x8000000000000001, 0xFEDCBA9876543210};
+  for (const auto form : {wide_arith_steps_above63_for64, wide_arith_steps_above63_for32}) {
+    for (int i = 0; i < 2; ++i) {
+      const internal::DividedProduct q = form(u[i], above[i]);
       sink = q.quotient ^ q.remainder;
     }
   }

@@ -30,6 +30,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 FORMS = ["for64", "for32", "add_back"]
+ABOVE = ["above63_for64", "above63_for32"]  # an unsigned divisor above 2^63 (forms.h)
 STEPS = 96
 
 # name, compiler and flags, nm, qemu, the form the library runs there (forms.h), and
@@ -115,6 +116,7 @@ def main():
     check = sys.argv[1:] == ["--check"]
     rows = []
     ratio_rows = []
+    above_rows = []
     wrong = []
     with tempfile.TemporaryDirectory() as folder:
         config_header(folder)
@@ -137,6 +139,16 @@ def main():
             calls = paths(trace, ranges)
             ratio = calls.pop("ratio")
             prodquo = calls.pop("prodquo")
+            above = {f: calls.pop(f) for f in ABOVE}
+            above_runs = "above63_for64" if runs == "for64" else "above63_for32"
+            above_rows.append((name, {f: len(c[0]) for f, c in above.items()},
+                               {f for f, c in above.items() if any(p != c[0] for p in c)},
+                               {f: ranges[f][1] - ranges[f][0] for f in ABOVE}))
+            if any(path != above[above_runs][0] for path in above[above_runs]):
+                wrong.append(f"{name}: the library runs {above_runs}, which branches on the "
+                             "operands")
+            for f in ABOVE:
+                ranges.pop(f)
             # A target without a widening multiply (Cortex-M0) calls the run-time library's
             # 64-bit product, which skips one add where no carry comes out of its middle sum:
             # that core has no branch predictor for a caller's data to defeat, so the ratio's
@@ -164,6 +176,12 @@ def main():
     for name, n, branches, size in rows:
         cells = [f"{n[f]} a call, {n[f] / STEPS:.1f} a step, {size[f]} bytes" +
                  (" (branches on the operands)" if f in branches else "") for f in FORMS]
+        print(f"| {name} | {' | '.join(cells)} |")
+    print(f"\n| target | {' | '.join(ABOVE)} |")
+    print("|---" * (len(ABOVE) + 1) + "|")
+    for name, n, branches, size in above_rows:
+        cells = [f"{n[f]} a call, {n[f] / STEPS:.1f} a step, {size[f]} bytes" +
+                 (" (branches on the operands)" if f in branches else "") for f in ABOVE]
         print(f"| {name} | {' | '.join(cells)} |")
     print("\n| target | a ratio's call, instructions | its code, callees included | "
           "Prodquo, one-word divisor, long division | its code |")
