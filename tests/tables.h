@@ -69,7 +69,7 @@ int CheckMulShr64(Report&& report) {
 template <typename Int, typename Call, std::size_t kRows, typename Report>
 int CheckRoundingRows(const wide_arith::internal::RoundingRowOf<Int> (&rows)[kRows],
                       const char* routine, Call&& call, Report&& report) {
-  using testing_bits::I64;
+  const auto bits = [](Int x) { return testing_bits::I64(static_cast<std::uint64_t>(x)); };
   int found = 0;
   for (const auto& t : rows) {
     for (int i = 0; i < wide_arith::internal::kRoundingCount; ++i) {
@@ -79,8 +79,8 @@ int CheckRoundingRows(const wide_arith::internal::RoundingRowOf<Int> (&rows)[kRo
         const Int b = swap ? t.a : t.b;
         const Int got = call(a, b, t.c_or_n, mode);
         if (got != t.want[i]) {
-          report(check::Mismatch{routine, I64(a), I64(b), I64(t.c_or_n), I64(got), I64(t.want[i]),
-                                 false, check::RoundingName(mode)});
+          report(check::Mismatch{routine, bits(a), bits(b), bits(t.c_or_n), bits(got),
+                                 bits(t.want[i]), false, check::RoundingName(mode)});
           ++found;
         }
       }
