@@ -158,7 +158,7 @@ static void check_uset(const c_reference_set* s) {
               wide_arith_checked_uprodquo(&q, a, b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
     EXPECT_EQ("wide_arith_uprodquo_with_remainder's status", s,
               wide_arith_uprodquo_with_remainder(&q, &rem, a, b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
-    EXPECT_EQ("untouched outputs", s, q + rem, 2 * 0x5A5A);
+    EXPECT_EQ("untouched outputs", s, q + rem, (uint64_t)2 * 0x5A5A);
     memset(&ratio, 0x5A, sizeof ratio);
     EXPECT_EQ("wide_arith_uratio_init's status", s, wide_arith_uratio_init(&ratio, b, 0),
               WIDE_ARITH_ZERO_DIVISOR);
@@ -235,7 +235,7 @@ static void check_bad_rounding(void) {
       EXPECT_EQ("wide_arith_uprodquo_with_remainder's status, c = 0", &s,
                 wide_arith_uprodquo_with_remainder(&uq, &urem, 7, 1, 0, r),
                 WIDE_ARITH_ZERO_DIVISOR);
-      EXPECT_EQ("untouched outputs, unsigned", &s, uq + urem, 2 * 0x5A5A);
+      EXPECT_EQ("untouched outputs, unsigned", &s, uq + urem, (uint64_t)2 * 0x5A5A);
       EXPECT_EQ("wide_arith_uprodquo_rounded", &s, wide_arith_uprodquo_rounded(7, 1, 2, r), 3);
       EXPECT_EQ("wide_arith_umulshr64_rounded", &s, wide_arith_umulshr64_rounded(7, 1, 1, r), 3);
       EXPECT_EQ("wide_arith_saturating_uprodquo", &s, wide_arith_saturating_uprodquo(7, 1, 2, r),
