@@ -104,6 +104,7 @@ bool IsUnsigned(Workload w) {
 
 // An unsigned operand's bit pattern, below 2^bits and at least at_least: 64 bits, or 63 for the
 // all-positive variant.
+// cppcheck-suppress constParameter ; cppcheck 2.10 takes the generator's call for a const one
 std::int64_t RandomUnsigned(std::mt19937_64& rng, unsigned bits, std::uint64_t at_least = 0) {
   std::uint64_t m = 0;
   do {

@@ -290,8 +290,8 @@ WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAbove63For64(std::uint64_t& r
 // x = R - thr(bit) is carried, R less the threshold of the bit it meets next, a signed value in
 // [-ceil(d / 2), ceil(d / 2)) and so exact as a 64-bit two's complement value. The quotient bit is
 // x >= 0, and with thr(bit) + thr(bit) + bit = d + c, c = (d ^ bit) & 1, the next value is
-// 2R + bit - d - thr(bit') = 2x + c - thr(bit') where the bit was taken, and d more where it was
-// not: 2x + (c + (bit' & d & 1) - ceil(d / 2)) + (d where x < 0). As in the forms above that add
+// 2R + bit - d - thr(bit') = 2·x + c - thr(bit') where the bit was taken, and d more where it was
+// not: 2·x + (c + (bit' & d & 1) - ceil(d / 2)) + (d where x < 0). As in the forms above that add
 // back, the step waits only for x's sign, the mask on d and an add; the rest comes from the bits.
 // `next` is the word's bits one place on, the next word's top bit last.
 WIDE_ARITH_INLINE constexpr std::uint32_t WordStepsAbove63For32(std::uint64_t& x,
