@@ -54,6 +54,17 @@ inline const char* DivisionFormInUse() {
   return in_use;
 }
 
+inline const char* Above63FormInUse() {
+  const char* in_use = nullptr;
+  (void)wide_arith::internal::ForEachLongDivisionAbove63([&in_use](auto form, const char* name) {
+    if (decltype(form)::value == wide_arith::internal::kLongDivisionAbove63) {
+      in_use = name;
+    }
+    return true;
+  });
+  return in_use;
+}
+
 // The mismatch as one line, with the operands that reproduce it.
 inline void Describe(const Mismatch& m, char* line, std::size_t size) {
   const auto hex = [](std::int64_t x) { return static_cast<unsigned long long>(x); };

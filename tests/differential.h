@@ -164,9 +164,10 @@ inline void Banner(char* line, std::size_t size, long cases) {
       "oracle: %s; %ld operand sets; seed %#llx; the library runs the shift %s, "
       "the long division %s; each set through both routines and, in one rounding "
       "mode, every rounding form, and the Prodquo forms through a ratio of b and c; "
-      "and the same for the unsigned routines on the sets' bit patterns",
+      "and the same for the unsigned routines on the sets' bit patterns, with the long "
+      "division %s",
       oracle::Name(), cases, static_cast<unsigned long long>(kSeed), check::ShiftFormInUse(),
-      check::DivisionFormInUse());
+      check::DivisionFormInUse(), check::Above63FormInUse());
 }
 
 // Runs the first `cases` operand sets (SetOf) through check.h, and calls report(case number, const
