@@ -199,17 +199,25 @@ bool Computes(const bench::Peer& peer, Workload w, bool positive) {
     return false;
   }
   const bool shift = w == Workload::kShift || w == Workload::kUnsignedShift;
-  return (shift ? peer.mulshr64 != nullptr : peer.prodquo != nullptr);
+  return shift ? (peer.mulshr64 != nullptr || peer.umulshr64 != nullptr)
+               : (peer.prodquo != nullptr || peer.uprodquo != nullptr);
 }
 
-// One pass over the sets; the sum keeps every result alive.
-template <bool kShift, bool kLatency>
+// One pass over the sets; the sum keeps every result alive. An unsigned peer gets the operands'
+// bit patterns.
+template <bool kShift, bool kLatency, bool kUnsigned>
 std::uint64_t Pass(const bench::Peer& peer, const std::vector<Operands>& sets, std::int64_t zero) {
+  using testing_bits::U64;
   std::uint64_t sum = 0;
   std::int64_t last = 0;
   for (const Operands& s : sets) {
     const std::int64_t a = kLatency ? s.a | (last & zero) : s.a;
-    last = kShift ? peer.mulshr64(a, s.b, s.n) : peer.prodquo(a, s.b, s.c);
+    if constexpr (kUnsigned) {
+      last = testing_bits::I64(kShift ? peer.umulshr64(U64(a), U64(s.b), s.n)
+                                      : peer.uprodquo(U64(a), U64(s.b), U64(s.c)));
+    } else {
+      last = kShift ? peer.mulshr64(a, s.b, s.n) : peer.prodquo(a, s.b, s.c);
+    }
     sum += static_cast<std::uint64_t>(last);
   }
   return sum;
@@ -218,11 +226,16 @@ std::uint64_t Pass(const bench::Peer& peer, const std::vector<Operands>& sets, s
 using PassFunction = std::uint64_t (*)(const bench::Peer&, const std::vector<Operands>&,
                                        std::int64_t);
 
-PassFunction PassFor(Workload w, bool latency) {
+template <bool kUnsigned>
+PassFunction PassOf(Workload w, bool latency) {
   if (w == Workload::kShift || w == Workload::kUnsignedShift) {
-    return latency ? Pass<true, true> : Pass<true, false>;
+    return latency ? Pass<true, true, kUnsigned> : Pass<true, false, kUnsigned>;
   }
-  return latency ? Pass<false, true> : Pass<false, false>;
+  return latency ? Pass<false, true, kUnsigned> : Pass<false, false, kUnsigned>;
+}
+PassFunction PassFor(Workload w, bool latency, const bench::Peer& peer) {
+  const bool is_unsigned = peer.prodquo == nullptr && peer.mulshr64 == nullptr;
+  return is_unsigned ? PassOf<true>(w, latency) : PassOf<false>(w, latency);
 }
 
 // What the peer makes of the workload's b and c before its calls, where it makes anything.
@@ -259,7 +272,7 @@ int Count(const char* workload, const char* variant, const char* peer_name) {
       if (std::strcmp(workload, w.name) == 0 && std::strcmp(peer_name, peers[i].name) == 0 &&
           Computes(peers[i], w.workload, positive)) {
         const std::vector<Operands> sets = Make(w.workload, positive);
-        const std::uint64_t sum = CountedPass(peers[i], PassFor(w.workload, true), sets);
+        const std::uint64_t sum = CountedPass(peers[i], PassFor(w.workload, true, peers[i]), sets);
         (void)std::printf("%zu calls, checksum %llx\n", sets.size(),
                           static_cast<unsigned long long>(sum));
         return 0;
@@ -300,8 +313,8 @@ int main(int argc, char** argv) {
           }
           const std::string name = std::string(w.name) + (positive ? "/positive" : "/random") +
                                    (latency ? "/latency/" : "/throughput/") + peers[i].name;
-          benchmark::RegisterBenchmark(name.c_str(), Run, &peers[i], PassFor(w.workload, latency),
-                                       &sets.back());
+          benchmark::RegisterBenchmark(name.c_str(), Run, &peers[i],
+                                       PassFor(w.workload, latency, peers[i]), &sets.back());
         }
       }
     }

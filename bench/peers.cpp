@@ -136,83 +136,66 @@ __attribute__((noinline)) std::int64_t ByRatioTiesToAway(std::int64_t a, std::in
   return wide_arith::Prodquo(a, ratio, Rounding::kTiesToAway);
 }
 
-// The unsigned family on the bit patterns of the operands (peers.h), and its peers: native
-// unsigned __int128 where the compiler has it, Boost's uint128_t where installed.
-using testing_bits::U64;
-__attribute__((noinline)) std::int64_t Unsigned(std::int64_t a, std::int64_t b, std::int64_t c) {
-  return I64(wide_arith::UProdquo(U64(a), U64(b), U64(c)));
+// The unsigned family, called with unsigned operands (peers.h), and its peers: native unsigned
+// __int128 where the compiler has it, Boost's uint128_t where installed. UProdquo and UMulShr64
+// themselves are called directly, as the signed routines are.
+using U64 = std::uint64_t;
+__attribute__((noinline)) U64 UnsignedTiesToAway(U64 a, U64 b, U64 c) {
+  return wide_arith::UProdquo(a, b, c, Rounding::kTiesToAway);
 }
-__attribute__((noinline)) std::int64_t UnsignedShift(std::int64_t a, std::int64_t b,
-                                                     std::uint8_t n) {
-  return I64(wide_arith::UMulShr64(U64(a), U64(b), n));
+__attribute__((noinline)) U64 UnsignedShiftTiesToAway(U64 a, U64 b, std::uint8_t n) {
+  return wide_arith::UMulShr64(a, b, n, Rounding::kTiesToAway);
 }
-__attribute__((noinline)) std::int64_t UnsignedTiesToAway(std::int64_t a, std::int64_t b,
-                                                          std::int64_t c) {
-  return I64(wide_arith::UProdquo(U64(a), U64(b), U64(c), Rounding::kTiesToAway));
+__attribute__((noinline)) U64 UnsignedChecked(U64 a, U64 b, U64 c) {
+  U64 q = 0;
+  const bool overflow = wide_arith::CheckedUProdquo(&q, a, b, c);
+  return q + static_cast<U64>(overflow);
 }
-__attribute__((noinline)) std::int64_t UnsignedShiftTiesToAway(std::int64_t a, std::int64_t b,
-                                                               std::uint8_t n) {
-  return I64(wide_arith::UMulShr64(U64(a), U64(b), n, Rounding::kTiesToAway));
+__attribute__((noinline)) U64 UnsignedShiftChecked(U64 a, U64 b, std::uint8_t n) {
+  U64 q = 0;
+  const bool overflow = wide_arith::CheckedUMulShr64(&q, a, b, n);
+  return q + static_cast<U64>(overflow);
 }
-__attribute__((noinline)) std::int64_t UnsignedChecked(std::int64_t a, std::int64_t b,
-                                                       std::int64_t c) {
-  std::uint64_t q = 0;
-  const bool overflow = wide_arith::CheckedUProdquo(&q, U64(a), U64(b), U64(c));
-  return I64(q + static_cast<std::uint64_t>(overflow));
+__attribute__((noinline)) U64 UnsignedSaturating(U64 a, U64 b, U64 c) {
+  return wide_arith::SaturatingUProdquo(a, b, c);
 }
-__attribute__((noinline)) std::int64_t UnsignedShiftChecked(std::int64_t a, std::int64_t b,
-                                                            std::uint8_t n) {
-  std::uint64_t q = 0;
-  const bool overflow = wide_arith::CheckedUMulShr64(&q, U64(a), U64(b), n);
-  return I64(q + static_cast<std::uint64_t>(overflow));
+__attribute__((noinline)) U64 UnsignedShiftSaturating(U64 a, U64 b, std::uint8_t n) {
+  return wide_arith::SaturatingUMulShr64(a, b, n);
 }
-__attribute__((noinline)) std::int64_t UnsignedSaturating(std::int64_t a, std::int64_t b,
-                                                          std::int64_t c) {
-  return I64(wide_arith::SaturatingUProdquo(U64(a), U64(b), U64(c)));
-}
-__attribute__((noinline)) std::int64_t UnsignedShiftSaturating(std::int64_t a, std::int64_t b,
-                                                               std::uint8_t n) {
-  return I64(wide_arith::SaturatingUMulShr64(U64(a), U64(b), n));
-}
-__attribute__((noinline)) std::int64_t UnsignedRemainder(std::int64_t a, std::int64_t b,
-                                                         std::int64_t c) {
-  const wide_arith::UQuotientRemainder q =
-      wide_arith::UProdquoWithRemainder(U64(a), U64(b), U64(c));
-  return I64(q.quotient ^ q.remainder);
+__attribute__((noinline)) U64 UnsignedRemainder(U64 a, U64 b, U64 c) {
+  const wide_arith::UQuotientRemainder q = wide_arith::UProdquoWithRemainder(a, b, c);
+  return q.quotient ^ q.remainder;
 }
 wide_arith::URatio uratio(1, 1);
-void PrepareURatio(std::int64_t b, std::int64_t c) { uratio = wide_arith::URatio(U64(b), U64(c)); }
-__attribute__((noinline)) std::int64_t ByURatio(std::int64_t a, std::int64_t /*b*/,
-                                                std::int64_t /*c*/) {
-  return I64(wide_arith::UProdquo(U64(a), uratio));
+void PrepareURatio(std::int64_t b, std::int64_t c) {
+  uratio = wide_arith::URatio(testing_bits::U64(b), testing_bits::U64(c));
 }
+__attribute__((noinline)) U64 ByURatio(U64 a, U64 /*b*/, U64 /*c*/) {
+  return wide_arith::UProdquo(a, uratio);
+}
+constexpr auto kUProdquo = static_cast<U64 (*)(U64, U64, U64)>(wide_arith::UProdquo);
+constexpr auto kUMulShr64 =
+    static_cast<U64 (*)(U64, U64, std::uint8_t) noexcept>(wide_arith::UMulShr64);
 
 #if defined(__SIZEOF_INT128__)
 // The unsigned product and quotient cannot overflow either: / truncates, and the low 64 bits are
 // the result.
-__attribute__((noinline)) std::int64_t NativeUnsigned(std::int64_t a, std::int64_t b,
-                                                      std::int64_t c) {
-  return I64(static_cast<std::uint64_t>(static_cast<Uint128>(U64(a)) * U64(b) / U64(c)));
+__attribute__((noinline)) U64 NativeUnsigned(U64 a, U64 b, U64 c) {
+  return static_cast<U64>(static_cast<Uint128>(a) * b / c);
 }
-__attribute__((noinline)) std::int64_t NativeUnsignedShift(std::int64_t a, std::int64_t b,
-                                                           std::uint8_t n) {
-  return n >= 128 ? 0
-                  : I64(static_cast<std::uint64_t>((static_cast<Uint128>(U64(a)) * U64(b)) >> n));
+__attribute__((noinline)) U64 NativeUnsignedShift(U64 a, U64 b, std::uint8_t n) {
+  return n >= 128 ? 0 : static_cast<U64>((static_cast<Uint128>(a) * b) >> n);
 }
 #endif
 
 #if defined(WIDE_ARITH_BENCH_BOOST)
 using boost::multiprecision::uint128_t;
-std::int64_t BoostULow64(const uint128_t& q) {
-  return I64(static_cast<std::uint64_t>(q & uint128_t(UINT64_MAX)));
+U64 BoostULow64(const uint128_t& q) { return static_cast<U64>(q & uint128_t(UINT64_MAX)); }
+__attribute__((noinline)) U64 BoostUnsigned(U64 a, U64 b, U64 c) {
+  return BoostULow64(uint128_t(a) * b / c);
 }
-__attribute__((noinline)) std::int64_t BoostUnsigned(std::int64_t a, std::int64_t b,
-                                                     std::int64_t c) {
-  return BoostULow64(uint128_t(U64(a)) * U64(b) / U64(c));
-}
-__attribute__((noinline)) std::int64_t BoostUnsignedShift(std::int64_t a, std::int64_t b,
-                                                          std::uint8_t n) {
-  return n >= 128 ? 0 : BoostULow64((uint128_t(U64(a)) * U64(b)) >> n);
+__attribute__((noinline)) U64 BoostUnsignedShift(U64 a, U64 b, std::uint8_t n) {
+  return n >= 128 ? 0 : BoostULow64((uint128_t(a) * b) >> n);
 }
 #endif
 
@@ -242,19 +225,23 @@ const Peer kPeers[] = {
     {"ratio_ties_to_away", ByRatioTiesToAway, nullptr, false, kRatio, PrepareRatio},
     // The unsigned routines also run the general workloads, whose all-positive operands take the
     // signed routine's path: the same work with no sign.
-    {"unsigned", Unsigned, UnsignedShift, false, kGeneral | kUnsigned, nullptr},
+    {"unsigned", nullptr, nullptr, false, kGeneral | kUnsigned, nullptr, kUProdquo, kUMulShr64},
 #if defined(__SIZEOF_INT128__)
-    {"native_uint128", NativeUnsigned, NativeUnsignedShift, false, kUnsigned, nullptr},
+    {"native_uint128", nullptr, nullptr, false, kUnsigned, nullptr, NativeUnsigned,
+     NativeUnsignedShift},
 #endif
 #if defined(WIDE_ARITH_BENCH_BOOST)
-    {"boost_uint128", BoostUnsigned, BoostUnsignedShift, false, kUnsigned, nullptr},
+    {"boost_uint128", nullptr, nullptr, false, kUnsigned, nullptr, BoostUnsigned,
+     BoostUnsignedShift},
 #endif
-    {"unsigned_ties_to_away", UnsignedTiesToAway, UnsignedShiftTiesToAway, false, kUnsigned,
-     nullptr},
-    {"unsigned_checked", UnsignedChecked, UnsignedShiftChecked, false, kUnsigned, nullptr},
-    {"unsigned_saturating", UnsignedSaturating, UnsignedShiftSaturating, false, kUnsigned, nullptr},
-    {"unsigned_remainder", UnsignedRemainder, nullptr, false, kUnsigned, nullptr},
-    {"uratio", ByURatio, nullptr, false, kRatio, PrepareURatio},
+    {"unsigned_ties_to_away", nullptr, nullptr, false, kUnsigned, nullptr, UnsignedTiesToAway,
+     UnsignedShiftTiesToAway},
+    {"unsigned_checked", nullptr, nullptr, false, kUnsigned, nullptr, UnsignedChecked,
+     UnsignedShiftChecked},
+    {"unsigned_saturating", nullptr, nullptr, false, kUnsigned, nullptr, UnsignedSaturating,
+     UnsignedShiftSaturating},
+    {"unsigned_remainder", nullptr, nullptr, false, kUnsigned, nullptr, UnsignedRemainder, nullptr},
+    {"uratio", nullptr, nullptr, false, kRatio, PrepareURatio, ByURatio, nullptr},
 #if defined(WIDE_ARITH_BENCH_FFMPEG)
     {"ffmpeg", Ffmpeg, nullptr, true, kBoth, nullptr},
 #endif

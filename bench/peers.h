@@ -14,8 +14,8 @@ namespace bench {
 // and the unsigned ones, whose operands are read as std::uint64_t.
 enum Runs { kGeneral = 1, kRatio = 2, kBoth = 3, kUnsigned = 4 };
 
-// An unsigned peer takes and returns the bit patterns of its std::uint64_t values as std::int64_t,
-// a conversion that costs nothing, so that every peer runs through the same loop.
+// A peer of the unsigned workloads has the unsigned functions instead, and the loop passes them the
+// operands' bit patterns.
 struct Peer {
   const char* name;
   std::int64_t (*prodquo)(std::int64_t, std::int64_t, std::int64_t);   // or null
@@ -25,6 +25,8 @@ struct Peer {
   // Called with the workload's b and c before its calls, which then read what it made rather
   // than b and c: the library's Ratio. Null for the others.
   void (*prepare)(std::int64_t, std::int64_t);
+  std::uint64_t (*uprodquo)(std::uint64_t, std::uint64_t, std::uint64_t) = nullptr;
+  std::uint64_t (*umulshr64)(std::uint64_t, std::uint64_t, std::uint8_t) = nullptr;
 };
 
 // The library first, then each peer that this build has.
