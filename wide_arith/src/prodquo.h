@@ -364,19 +364,6 @@ WIDE_ARITH_INLINE constexpr DividedProduct LongDivisionAbove63For32(Wide128 p, s
   return DividedProduct{q, x + half_up};
 }
 
-// Every form of it with its name, for the tests, as ForEachLongDivision below; true if every visit
-// is.
-template <typename Visit>
-constexpr bool ForEachLongDivisionAbove63(Visit visit) {
-  const std::integral_constant<DividedProduct (*)(Wide128, std::uint64_t), LongDivisionAbove63For64>
-      for64{};
-  const std::integral_constant<DividedProduct (*)(Wide128, std::uint64_t), LongDivisionAbove63For32>
-      for32{};
-  const bool a = visit(for64, "above 2^63, for 64-bit registers");
-  const bool b = visit(for32, "above 2^63, for 32-bit registers");
-  return a && b;
-}
-
 // A form of the long division, and the one this target runs (forms.h).
 using LongDivision = DividedProduct (*)(Wide128, std::uint64_t);
 inline constexpr LongDivision kLongDivision =
@@ -397,6 +384,17 @@ constexpr bool ForEachLongDivision(Visit visit) {
   const bool for32 = visit(LongDivisionIs<LongDivisionFor32>{}, "for 32-bit registers");
   const bool add_back = visit(LongDivisionIs<LongDivisionAddBack>{}, "adding back 2d");
   return for64 && for32 && add_back;
+}
+
+// Every form of the long division above 2^63 with its name, for the tests, in the same way; true
+// if every visit is.
+template <typename Visit>
+constexpr bool ForEachLongDivisionAbove63(Visit visit) {
+  const bool for64 =
+      visit(LongDivisionIs<LongDivisionAbove63For64>{}, "above 2^63, for 64-bit registers");
+  const bool for32 =
+      visit(LongDivisionIs<LongDivisionAbove63For32>{}, "above 2^63, for 32-bit registers");
+  return for64 && for32;
 }
 
 // The long division is out of line and takes the product by value, in registers, so that the
@@ -505,7 +503,6 @@ struct RoundedWithRemainderOf {
   RoundedTo<Int> quotient;
   Int remainder;
 };
-using RoundedWithRemainder = RoundedWithRemainderOf<std::int64_t>;
 
 // Prodquo for a non-zero c, rounded as asked, and the exact remainder a·b - q·c of the rounded
 // quotient q. With P = |a·b|, d = |c| and P = ⌊P / d⌋·d + r, a magnitude M rounded away from zero
