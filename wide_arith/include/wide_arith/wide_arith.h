@@ -244,7 +244,7 @@ WIDE_ARITH_API std::uint64_t SaturatingUMulShr64(
     std::uint64_t a, std::uint64_t b, std::uint8_t n,
     Rounding rounding = Rounding::kTowardZero) noexcept;
 
-}  // namespace wide_arith
+}  /* namespace wide_arith */
 
 #include "wide_arith/ratio.h"
 
@@ -273,7 +273,7 @@ struct Ratio {
 
  private:
   static ratio_internal::Record<64> NoRatio() {
-    (void)Prodquo(0, 0, 0);  // throws, or ends the program, as a zero divisor does
+    (void)Prodquo(0, 0, 0);  /* throws, or ends the program, as a zero divisor does */
     return {};
   }
 };
@@ -319,7 +319,7 @@ struct URatio {
 
  private:
   static ratio_internal::Record<64> NoRatio() {
-    (void)UProdquo(0, 0, 0);  // throws, or ends the program, as a zero divisor does
+    (void)UProdquo(0, 0, 0);  /* throws, or ends the program, as a zero divisor does */
     return {};
   }
 };
@@ -350,7 +350,7 @@ constexpr UQuotientRemainder UProdquoWithRemainder(
   return UQuotientRemainder{q.value, q.remainder};
 }
 
-}  // namespace wide_arith
+}  /* namespace wide_arith */
 
 extern "C" {
 #endif /* __cplusplus */
