@@ -32,6 +32,18 @@ static void expect(int ok, const char* what, const c_reference_set* s, uint64_t 
 #define EXPECT_EQ(what, s, got, want) \
   expect((got) == (want), what, s, (uint64_t)(got), (uint64_t)(want))
 
+/* Every output is given this value as it is passed, so that a call which fails to store one
+   cannot pass on what an earlier call left there; a call that must leave it alone leaves this. */
+#define UNSET 0x5A5A5A5A5A5A5A5AULL
+static int64_t* fresh(int64_t* output) {
+  *output = (int64_t)UNSET;
+  return output;
+}
+static uint64_t* ufresh(uint64_t* output) {
+  *output = UNSET;
+  return output;
+}
+
 static void check_set(const c_reference_set* s) {
   const wide_arith_rounding r = (wide_arith_rounding)s->rounding;
   c_reference_want want;
@@ -48,11 +60,11 @@ static void check_set(const c_reference_set* s) {
     EXPECT_EQ("wide_arith_saturating_prodquo", s,
               wide_arith_saturating_prodquo(s->a, s->b, s->c, r), want.saturated);
     EXPECT_EQ("wide_arith_checked_prodquo's status", s,
-              wide_arith_checked_prodquo(&q, s->a, s->b, s->c, r),
+              wide_arith_checked_prodquo(fresh(&q), s->a, s->b, s->c, r),
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_checked_prodquo", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's status", s,
-              wide_arith_prodquo_with_remainder(&q, &rem, s->a, s->b, s->c, r),
+              wide_arith_prodquo_with_remainder(fresh(&q), fresh(&rem), s->a, s->b, s->c, r),
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's quotient", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's remainder", s, rem, want.remainder);
@@ -67,24 +79,22 @@ static void check_set(const c_reference_set* s) {
     EXPECT_EQ("wide_arith_ratio_saturating_prodquo", s,
               wide_arith_ratio_saturating_prodquo(&ratio, s->a, r), want.saturated);
     EXPECT_EQ("wide_arith_ratio_checked_prodquo's status", s,
-              wide_arith_ratio_checked_prodquo(&q, &ratio, s->a, r),
+              wide_arith_ratio_checked_prodquo(fresh(&q), &ratio, s->a, r),
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_ratio_checked_prodquo", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's status", s,
-              wide_arith_ratio_prodquo_with_remainder(&q, &rem, &ratio, s->a, r),
+              wide_arith_ratio_prodquo_with_remainder(fresh(&q), fresh(&rem), &ratio, s->a, r),
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's quotient", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's remainder", s, rem, want.remainder);
   } else {
     /* the status forms refuse, and leave their outputs alone */
-    q = 0x5A5A;
-    rem = 0x5A5A;
     EXPECT_EQ("wide_arith_checked_prodquo's status", s,
-              wide_arith_checked_prodquo(&q, s->a, s->b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
+              wide_arith_checked_prodquo(fresh(&q), s->a, s->b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's status", s,
-              wide_arith_prodquo_with_remainder(&q, &rem, s->a, s->b, 0, r),
+              wide_arith_prodquo_with_remainder(fresh(&q), fresh(&rem), s->a, s->b, 0, r),
               WIDE_ARITH_ZERO_DIVISOR);
-    EXPECT_EQ("untouched outputs", s, q + rem, (int64_t)2 * 0x5A5A);
+    EXPECT_EQ("untouched outputs", s, q == (int64_t)UNSET && rem == (int64_t)UNSET, 1);
     /* a ratio with c = 0 is refused, and left alone */
     memset(&ratio, 0x5A, sizeof ratio);
     EXPECT_EQ("wide_arith_ratio_init's status", s, wide_arith_ratio_init(&ratio, s->b, 0),
@@ -101,7 +111,7 @@ static void check_set(const c_reference_set* s) {
   EXPECT_EQ("wide_arith_saturating_mulshr64", s,
             wide_arith_saturating_mulshr64(s->a, s->b, s->n, r), want.saturated);
   EXPECT_EQ("wide_arith_checked_mulshr64's status", s,
-            wide_arith_checked_mulshr64(&q, s->a, s->b, s->n, r),
+            wide_arith_checked_mulshr64(fresh(&q), s->a, s->b, s->n, r),
             want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
   EXPECT_EQ("wide_arith_checked_mulshr64", s, q, want.wrapped);
 }
@@ -129,11 +139,11 @@ static void check_uset(const c_reference_set* s) {
     EXPECT_EQ("wide_arith_saturating_uprodquo", s, wide_arith_saturating_uprodquo(a, b, c, r),
               want.saturated);
     EXPECT_EQ("wide_arith_checked_uprodquo's status", s,
-              wide_arith_checked_uprodquo(&q, a, b, c, r),
+              wide_arith_checked_uprodquo(ufresh(&q), a, b, c, r),
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_checked_uprodquo", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_uprodquo_with_remainder's status", s,
-              wide_arith_uprodquo_with_remainder(&q, &rem, a, b, c, r),
+              wide_arith_uprodquo_with_remainder(ufresh(&q), ufresh(&rem), a, b, c, r),
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_uprodquo_with_remainder's quotient", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_uprodquo_with_remainder's remainder", s, rem, want.remainder);
@@ -143,22 +153,21 @@ static void check_uset(const c_reference_set* s) {
     EXPECT_EQ("wide_arith_uratio_saturating_uprodquo", s,
               wide_arith_uratio_saturating_uprodquo(&ratio, a, r), want.saturated);
     EXPECT_EQ("wide_arith_uratio_checked_uprodquo's status", s,
-              wide_arith_uratio_checked_uprodquo(&q, &ratio, a, r),
+              wide_arith_uratio_checked_uprodquo(ufresh(&q), &ratio, a, r),
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_uratio_checked_uprodquo", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's status", s,
-              wide_arith_uratio_uprodquo_with_remainder(&q, &rem, &ratio, a, r),
+              wide_arith_uratio_uprodquo_with_remainder(ufresh(&q), ufresh(&rem), &ratio, a, r),
               want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's quotient", s, q, want.wrapped);
     EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's remainder", s, rem, want.remainder);
   } else {
-    q = 0x5A5A;
-    rem = 0x5A5A;
     EXPECT_EQ("wide_arith_checked_uprodquo's status", s,
-              wide_arith_checked_uprodquo(&q, a, b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
+              wide_arith_checked_uprodquo(ufresh(&q), a, b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
     EXPECT_EQ("wide_arith_uprodquo_with_remainder's status", s,
-              wide_arith_uprodquo_with_remainder(&q, &rem, a, b, 0, r), WIDE_ARITH_ZERO_DIVISOR);
-    EXPECT_EQ("untouched outputs", s, q + rem, (uint64_t)2 * 0x5A5A);
+              wide_arith_uprodquo_with_remainder(ufresh(&q), ufresh(&rem), a, b, 0, r),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched outputs", s, q == UNSET && rem == UNSET, 1);
     memset(&ratio, 0x5A, sizeof ratio);
     EXPECT_EQ("wide_arith_uratio_init's status", s, wide_arith_uratio_init(&ratio, b, 0),
               WIDE_ARITH_ZERO_DIVISOR);
@@ -173,7 +182,7 @@ static void check_uset(const c_reference_set* s) {
   EXPECT_EQ("wide_arith_saturating_umulshr64", s, wide_arith_saturating_umulshr64(a, b, s->n, r),
             want.saturated);
   EXPECT_EQ("wide_arith_checked_umulshr64's status", s,
-            wide_arith_checked_umulshr64(&q, a, b, s->n, r),
+            wide_arith_checked_umulshr64(ufresh(&q), a, b, s->n, r),
             want.overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
   EXPECT_EQ("wide_arith_checked_umulshr64", s, q, want.wrapped);
 }
@@ -190,32 +199,34 @@ static void check_bad_rounding(void) {
   for (i = 0; i < sizeof kBad / sizeof kBad[0]; ++i) {
     const wide_arith_rounding r = (wide_arith_rounding)kBad[i];
     const c_reference_set s = {-7, 1, 2, 1, kBad[i]};
-    int64_t q = 0x5A5A;
-    int64_t rem = 0x5A5A;
+    int64_t q = 0;
+    int64_t rem = 0;
     EXPECT_EQ("wide_arith_checked_prodquo's status", &s,
-              wide_arith_checked_prodquo(&q, -7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
+              wide_arith_checked_prodquo(fresh(&q), -7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
     EXPECT_EQ("wide_arith_checked_mulshr64's status", &s,
-              wide_arith_checked_mulshr64(&q, -7, 1, 1, r), WIDE_ARITH_BAD_ROUNDING);
+              wide_arith_checked_mulshr64(fresh(&q), -7, 1, 1, r), WIDE_ARITH_BAD_ROUNDING);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's status", &s,
-              wide_arith_prodquo_with_remainder(&q, &rem, -7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
-    EXPECT_EQ("untouched outputs", &s, q + rem, (int64_t)2 * 0x5A5A);
+              wide_arith_prodquo_with_remainder(fresh(&q), fresh(&rem), -7, 1, 2, r),
+              WIDE_ARITH_BAD_ROUNDING);
+    EXPECT_EQ("untouched outputs", &s, q == (int64_t)UNSET && rem == (int64_t)UNSET, 1);
     EXPECT_EQ("wide_arith_prodquo_rounded", &s, wide_arith_prodquo_rounded(-7, 1, 2, r), -3);
     EXPECT_EQ("wide_arith_mulshr64_rounded", &s, wide_arith_mulshr64_rounded(-7, 1, 1, r), -3);
     EXPECT_EQ("wide_arith_saturating_prodquo", &s, wide_arith_saturating_prodquo(-7, 1, 2, r), -3);
     EXPECT_EQ("wide_arith_saturating_mulshr64", &s, wide_arith_saturating_mulshr64(-7, 1, 1, r),
               -3);
     EXPECT_EQ("wide_arith_checked_prodquo's status, c = 0", &s,
-              wide_arith_checked_prodquo(&q, -7, 1, 0, r), WIDE_ARITH_ZERO_DIVISOR);
+              wide_arith_checked_prodquo(fresh(&q), -7, 1, 0, r), WIDE_ARITH_ZERO_DIVISOR);
     EXPECT_EQ("wide_arith_prodquo_with_remainder's status, c = 0", &s,
-              wide_arith_prodquo_with_remainder(&q, &rem, -7, 1, 0, r), WIDE_ARITH_ZERO_DIVISOR);
-    EXPECT_EQ("untouched outputs, c = 0", &s, q + rem, (int64_t)2 * 0x5A5A);
+              wide_arith_prodquo_with_remainder(fresh(&q), fresh(&rem), -7, 1, 0, r),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched outputs, c = 0", &s, q == (int64_t)UNSET && rem == (int64_t)UNSET, 1);
     EXPECT_EQ("wide_arith_ratio_init", &s, wide_arith_ratio_init(&ratio, 1, 2), WIDE_ARITH_OK);
     EXPECT_EQ("wide_arith_ratio_checked_prodquo's status", &s,
-              wide_arith_ratio_checked_prodquo(&q, &ratio, -7, r), WIDE_ARITH_BAD_ROUNDING);
+              wide_arith_ratio_checked_prodquo(fresh(&q), &ratio, -7, r), WIDE_ARITH_BAD_ROUNDING);
     EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's status", &s,
-              wide_arith_ratio_prodquo_with_remainder(&q, &rem, &ratio, -7, r),
+              wide_arith_ratio_prodquo_with_remainder(fresh(&q), fresh(&rem), &ratio, -7, r),
               WIDE_ARITH_BAD_ROUNDING);
-    EXPECT_EQ("untouched outputs, ratio", &s, q + rem, (int64_t)2 * 0x5A5A);
+    EXPECT_EQ("untouched outputs, ratio", &s, q == (int64_t)UNSET && rem == (int64_t)UNSET, 1);
     EXPECT_EQ("wide_arith_ratio_prodquo_rounded", &s,
               wide_arith_ratio_prodquo_rounded(&ratio, -7, r), -3);
     EXPECT_EQ("wide_arith_ratio_saturating_prodquo", &s,
@@ -223,19 +234,19 @@ static void check_bad_rounding(void) {
     {
       /* the unsigned functions: 7/2 toward zero is 3 */
       wide_arith_uratio uratio;
-      uint64_t uq = 0x5A5A;
-      uint64_t urem = 0x5A5A;
+      uint64_t uq = 0;
+      uint64_t urem = 0;
       EXPECT_EQ("wide_arith_checked_uprodquo's status", &s,
-                wide_arith_checked_uprodquo(&uq, 7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
+                wide_arith_checked_uprodquo(ufresh(&uq), 7, 1, 2, r), WIDE_ARITH_BAD_ROUNDING);
       EXPECT_EQ("wide_arith_checked_umulshr64's status", &s,
-                wide_arith_checked_umulshr64(&uq, 7, 1, 1, r), WIDE_ARITH_BAD_ROUNDING);
+                wide_arith_checked_umulshr64(ufresh(&uq), 7, 1, 1, r), WIDE_ARITH_BAD_ROUNDING);
       EXPECT_EQ("wide_arith_uprodquo_with_remainder's status", &s,
-                wide_arith_uprodquo_with_remainder(&uq, &urem, 7, 1, 2, r),
+                wide_arith_uprodquo_with_remainder(ufresh(&uq), ufresh(&urem), 7, 1, 2, r),
                 WIDE_ARITH_BAD_ROUNDING);
       EXPECT_EQ("wide_arith_uprodquo_with_remainder's status, c = 0", &s,
-                wide_arith_uprodquo_with_remainder(&uq, &urem, 7, 1, 0, r),
+                wide_arith_uprodquo_with_remainder(ufresh(&uq), ufresh(&urem), 7, 1, 0, r),
                 WIDE_ARITH_ZERO_DIVISOR);
-      EXPECT_EQ("untouched outputs, unsigned", &s, uq + urem, (uint64_t)2 * 0x5A5A);
+      EXPECT_EQ("untouched outputs, unsigned", &s, uq == UNSET && urem == UNSET, 1);
       EXPECT_EQ("wide_arith_uprodquo_rounded", &s, wide_arith_uprodquo_rounded(7, 1, 2, r), 3);
       EXPECT_EQ("wide_arith_umulshr64_rounded", &s, wide_arith_umulshr64_rounded(7, 1, 1, r), 3);
       EXPECT_EQ("wide_arith_saturating_uprodquo", &s, wide_arith_saturating_uprodquo(7, 1, 2, r),
@@ -244,13 +255,49 @@ static void check_bad_rounding(void) {
                 3);
       EXPECT_EQ("wide_arith_uratio_init", &s, wide_arith_uratio_init(&uratio, 1, 2), WIDE_ARITH_OK);
       EXPECT_EQ("wide_arith_uratio_checked_uprodquo's status", &s,
-                wide_arith_uratio_checked_uprodquo(&uq, &uratio, 7, r), WIDE_ARITH_BAD_ROUNDING);
-      EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's status", &s,
-                wide_arith_uratio_uprodquo_with_remainder(&uq, &urem, &uratio, 7, r),
+                wide_arith_uratio_checked_uprodquo(ufresh(&uq), &uratio, 7, r),
                 WIDE_ARITH_BAD_ROUNDING);
+      EXPECT_EQ(
+          "wide_arith_uratio_uprodquo_with_remainder's status", &s,
+          wide_arith_uratio_uprodquo_with_remainder(ufresh(&uq), ufresh(&urem), &uratio, 7, r),
+          WIDE_ARITH_BAD_ROUNDING);
       EXPECT_EQ("wide_arith_uratio_uprodquo_rounded", &s,
                 wide_arith_uratio_uprodquo_rounded(&uratio, 7, r), 3);
     }
+  }
+}
+
+/* A ratio that no init made, zero-filled as a static one is: a zero divisor in every mode, a bad
+   one included, with the outputs left alone. (The forms without a status end the program: a
+   test of its own calls each.) */
+static void check_never_made(void) {
+  static const wide_arith_ratio never_made;
+  static const wide_arith_uratio never_made_unsigned;
+  int mode;
+  for (mode = -1; mode <= 6; ++mode) {
+    const wide_arith_rounding r = (wide_arith_rounding)mode;
+    const c_reference_set s = {5, 0, 0, 0, mode};
+    int64_t q = 0;
+    int64_t rem = 0;
+    uint64_t uq = 0;
+    uint64_t urem = 0;
+    EXPECT_EQ("wide_arith_ratio_checked_prodquo's status, a ratio never made", &s,
+              wide_arith_ratio_checked_prodquo(fresh(&q), &never_made, 5, r),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("wide_arith_ratio_prodquo_with_remainder's status, a ratio never made", &s,
+              wide_arith_ratio_prodquo_with_remainder(fresh(&q), fresh(&rem), &never_made, 5, r),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched outputs, a ratio never made", &s,
+              q == (int64_t)UNSET && rem == (int64_t)UNSET, 1);
+    EXPECT_EQ("wide_arith_uratio_checked_uprodquo's status, a ratio never made", &s,
+              wide_arith_uratio_checked_uprodquo(ufresh(&uq), &never_made_unsigned, 5, r),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("wide_arith_uratio_uprodquo_with_remainder's status, a ratio never made", &s,
+              wide_arith_uratio_uprodquo_with_remainder(ufresh(&uq), ufresh(&urem),
+                                                        &never_made_unsigned, 5, r),
+              WIDE_ARITH_ZERO_DIVISOR);
+    EXPECT_EQ("untouched outputs, an unsigned ratio never made", &s, uq == UNSET && urem == UNSET,
+              1);
   }
 }
 
@@ -272,6 +319,7 @@ int main(void) {
     check_uset(&s);
   }
   check_bad_rounding();
+  check_never_made();
   {
     const c_reference_set none = {0, 0, 0, 0, 0};
     expect(strcmp(wide_arith_version(), WIDE_ARITH_VERSION) == 0, "wide_arith_version", &none, 0,

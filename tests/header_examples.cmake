@@ -7,6 +7,9 @@
 set(header ${PROJECT_SOURCE_DIR}/wide_arith/include/wide_arith/wide_arith.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
 file(READ ${header} text)
+# Brackets in a list element change where CMake splits the list at a ;: hide them.
+string(REPLACE "[" "<left-bracket>" text "${text}")
+string(REPLACE "]" "<right-bracket>" text "${text}")
 string(REGEX MATCHALL "/\\*([^*]|\\*+[^*/])*\\*+/" comments "${text}")
 list(JOIN comments "\n" comments)  # no example holds a ;
 string(REGEX MATCHALL "\n      *[^\n ][^\n]* == [^\n]*" examples "${comments}")
@@ -16,6 +19,8 @@ set(language cxx)
 foreach(example IN LISTS examples)
   string(REGEX REPLACE " \\*/$" "" example "${example}")
   string(STRIP "${example}" example)
+  string(REPLACE "<left-bracket>" "[" example "${example}")
+  string(REPLACE "<right-bracket>" "]" example "${example}")
   if(example MATCHES "^wide_arith_")
     set(language c)
   elseif(example MATCHES "^[A-Z]")
@@ -62,6 +67,7 @@ void c_examples(long* passed, long* failed) {
   uint64_t v = 0;
   wide_arith_ratio ratio;
   wide_arith_uratio uratio;
+  static wide_arith_ratio z; /* made by no init: zero-filled */
 ${c_checks}  (void)q;
   (void)r;
   (void)u;

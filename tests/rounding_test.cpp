@@ -77,7 +77,8 @@ TEST(Rounding, RemainderCarriedMakesARescaleExact) {
 }
 
 #if defined(NDEBUG)
-// Only a cast makes a value outside the enumeration: without asserts it rounds toward zero.
+// Only a cast makes a value outside the enumeration: without asserts every form, the ratio's and
+// the unsigned ones included, rounds toward zero.
 TEST(Rounding, ValueOutsideTheEnumerationRoundsTowardZero) {
   for (const int raw : {6, 7, 100, 255}) {
     const auto broken = static_cast<Rounding>(raw);
@@ -87,11 +88,20 @@ TEST(Rounding, ValueOutsideTheEnumerationRoundsTowardZero) {
     const wide_arith::QuotientRemainder q = wide_arith::ProdquoWithRemainder(-7, 1, 2, broken);
     EXPECT_EQ(q.quotient, -3);
     EXPECT_EQ(q.remainder, -1);
+    EXPECT_EQ(wide_arith::Prodquo(-7, wide_arith::Ratio(1, 2), broken), -3);
+    EXPECT_EQ(wide_arith::UProdquo(7, 1, 2, broken), 3U);
+    EXPECT_EQ(wide_arith::UProdquo(7, wide_arith::URatio(1, 2), broken), 3U);
   }
 }
 #elif GTEST_HAS_DEATH_TEST
+// With asserts on, every form stops at the assert: the general ones and the ratio's, inline in
+// the caller, signed and unsigned.
 TEST(RoundingDeathTest, ValueOutsideTheEnumerationAsserts) {
-  EXPECT_DEATH((void)wide_arith::Prodquo(-7, 1, 2, static_cast<Rounding>(6)), "Rounding");
+  const auto broken = static_cast<Rounding>(6);
+  EXPECT_DEATH((void)wide_arith::Prodquo(-7, 1, 2, broken), "Rounding");
+  EXPECT_DEATH((void)wide_arith::UProdquo(7, 1, 2, broken), "Rounding");
+  EXPECT_DEATH((void)wide_arith::Prodquo(-7, wide_arith::Ratio(1, 2), broken), "Rounding");
+  EXPECT_DEATH((void)wide_arith::UProdquo(7, wide_arith::URatio(1, 2), broken), "Rounding");
 }
 #endif
 

@@ -44,6 +44,9 @@ constexpr wide_arith_status Status(bool overflow) {
 
 // The record of the C++ ratio that a C one holds, which wide_arith_ratio_init (or _uratio_init)
 // copied there byte for byte; read into a plain record, so that a call makes no ratio of its own.
+// A made ratio's divisor is at least 1; a C ratio that no init made, zero-filled as a static or
+// calloc'd one is, has divisor 0, and is a zero divisor: the status forms report it, and the
+// others end the program, as for a c of 0.
 namespace ratio_internal = wide_arith::ratio_internal;
 template <typename CRatio>
 ratio_internal::Record<64> RecordOf(const CRatio* ratio) {
@@ -51,15 +54,21 @@ ratio_internal::Record<64> RecordOf(const CRatio* ratio) {
   std::memcpy(&record, ratio, sizeof record);
   return record;
 }
-
-// What the C++ ratio forms give for the C ratio: they are this call's fields.
-WIDE_ARITH_RATIO_INLINE ratio_internal::Result ByRatio(const wide_arith_ratio* ratio,
-                                                       std::int64_t a, wide_arith_rounding r) {
-  return ratio_internal::Apply(RecordOf(ratio), a, ToRounding(r));
+template <typename CRatio>
+ratio_internal::Record<64> MadeRecordOf(const CRatio* ratio) {
+  const ratio_internal::Record<64> record = RecordOf(ratio);
+  EndIfZero(record.divisor);
+  return record;
 }
-WIDE_ARITH_RATIO_INLINE ratio_internal::UResult ByRatio(const wide_arith_uratio* ratio,
+
+// What the C++ ratio forms give for the C ratio's record: they are this call's fields.
+WIDE_ARITH_RATIO_INLINE ratio_internal::Result ByRatio(const ratio_internal::Record<64>& record,
+                                                       std::int64_t a, wide_arith_rounding r) {
+  return ratio_internal::Apply(record, a, ToRounding(r));
+}
+WIDE_ARITH_RATIO_INLINE ratio_internal::UResult ByRatio(const ratio_internal::Record<64>& record,
                                                         std::uint64_t a, wide_arith_rounding r) {
-  return ratio_internal::ApplyUnsigned(RecordOf(ratio), a, ToRounding(r));
+  return ratio_internal::ApplyUnsigned(record, a, ToRounding(r));
 }
 
 // The C face of a remainder form, on either operands: the form's own steps, with the overflow
@@ -83,20 +92,24 @@ wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int
 // The C face of a ratio's checked and remainder forms, on either kind of ratio.
 template <typename CRatio, typename Int>
 wide_arith_status ByRatioChecked(Int* result, const CRatio* ratio, Int a, wide_arith_rounding r) {
-  if (!IsRounding(r)) {
-    return WIDE_ARITH_BAD_ROUNDING;
+  const ratio_internal::Record<64> record = RecordOf(ratio);
+  const wide_arith_status refused = Refused(record.divisor, r);
+  if (refused != WIDE_ARITH_OK) {
+    return refused;
   }
-  const auto q = ByRatio(ratio, a, r);
+  const auto q = ByRatio(record, a, r);
   *result = q.value;
   return Status(q.overflow);
 }
 template <typename CRatio, typename Int>
 wide_arith_status ByRatioWithRemainder(Int* quotient, Int* remainder, const CRatio* ratio, Int a,
                                        wide_arith_rounding r) {
-  if (!IsRounding(r)) {
-    return WIDE_ARITH_BAD_ROUNDING;
+  const ratio_internal::Record<64> record = RecordOf(ratio);
+  const wide_arith_status refused = Refused(record.divisor, r);
+  if (refused != WIDE_ARITH_OK) {
+    return refused;
   }
-  const auto q = ByRatio(ratio, a, r);
+  const auto q = ByRatio(record, a, r);
   *quotient = q.value;
   *remainder = q.remainder;
   return Status(q.overflow);
@@ -166,17 +179,17 @@ wide_arith_status wide_arith_ratio_init(wide_arith_ratio* ratio, int64_t b, int6
 }
 
 int64_t wide_arith_ratio_prodquo(const wide_arith_ratio* ratio, int64_t a) {
-  return ByRatio(ratio, a, WIDE_ARITH_TOWARD_ZERO).value;
+  return ByRatio(MadeRecordOf(ratio), a, WIDE_ARITH_TOWARD_ZERO).value;
 }
 
 int64_t wide_arith_ratio_prodquo_rounded(const wide_arith_ratio* ratio, int64_t a,
                                          wide_arith_rounding r) {
-  return ByRatio(ratio, a, r).value;
+  return ByRatio(MadeRecordOf(ratio), a, r).value;
 }
 
 int64_t wide_arith_ratio_saturating_prodquo(const wide_arith_ratio* ratio, int64_t a,
                                             wide_arith_rounding r) {
-  return ByRatio(ratio, a, r).saturated;
+  return ByRatio(MadeRecordOf(ratio), a, r).saturated;
 }
 
 wide_arith_status wide_arith_ratio_checked_prodquo(int64_t* result, const wide_arith_ratio* ratio,
@@ -250,17 +263,17 @@ wide_arith_status wide_arith_uratio_init(wide_arith_uratio* ratio, uint64_t b, u
 }
 
 uint64_t wide_arith_uratio_uprodquo(const wide_arith_uratio* ratio, uint64_t a) {
-  return ByRatio(ratio, a, WIDE_ARITH_TOWARD_ZERO).value;
+  return ByRatio(MadeRecordOf(ratio), a, WIDE_ARITH_TOWARD_ZERO).value;
 }
 
 uint64_t wide_arith_uratio_uprodquo_rounded(const wide_arith_uratio* ratio, uint64_t a,
                                             wide_arith_rounding r) {
-  return ByRatio(ratio, a, r).value;
+  return ByRatio(MadeRecordOf(ratio), a, r).value;
 }
 
 uint64_t wide_arith_uratio_saturating_uprodquo(const wide_arith_uratio* ratio, uint64_t a,
                                                wide_arith_rounding r) {
-  return ByRatio(ratio, a, r).saturated;
+  return ByRatio(MadeRecordOf(ratio), a, r).saturated;
 }
 
 wide_arith_status wide_arith_uratio_checked_uprodquo(uint64_t* result,

@@ -34,7 +34,7 @@ constexpr void CheckDivisor(Int c) {
 }
 
 // Ends the program, the way the build chose, whether exceptions are on or not: the C face's end,
-// from which no exception may escape.
+// from which no exception may escape. Its line names the library, not a C++ routine.
 WIDE_ARITH_ZERO_DIVISOR_END void EndForZeroDivisor() noexcept;
 
 }  // namespace wide_arith::internal

@@ -27,6 +27,7 @@
 #ifndef WIDE_ARITH_RATIO_H_
 #define WIDE_ARITH_RATIO_H_
 
+#include <cassert>
 #include <cstdint>
 
 // A call is inlined into its caller, where the compiler keeps only what the form reads of it (the
@@ -301,6 +302,9 @@ WIDE_ARITH_RATIO_INLINE constexpr Result Apply(const Record<kBits>& r, std::int6
     case Rounding::kTiesToAway:
       away = half;
       break;
+    default:  // a value outside the enumeration: a precondition broken, toward zero without asserts
+      assert(false && "not a wide_arith::Rounding");
+      break;
   }
   away &= 1;
   const std::uint64_t away_mask = 0 - away;
@@ -360,6 +364,9 @@ WIDE_ARITH_RATIO_INLINE constexpr UResult ApplyUnsigned(const Record<kBits>& r, 
       break;
     case Rounding::kTiesToAway:
       away = half;
+      break;
+    default:  // a value outside the enumeration: a precondition broken, toward zero without asserts
+      assert(false && "not a wide_arith::Rounding");
       break;
   }
   away &= 1;

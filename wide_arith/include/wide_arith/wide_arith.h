@@ -31,8 +31,8 @@
 
 #include "wide_arith/config.h" /* WIDE_ARITH_VERSION, WIDE_ARITH_API */
 
-/* Marks a function whose pointer parameters must not be null: gcc and clang warn where a caller
-   passes a literal NULL. */
+/* Marks a function whose pointer parameters must not be null: with -Wnonnull (which -Wall turns
+   on) gcc and clang warn where a caller passes a literal NULL. */
 #if defined(__GNUC__)
 #define WIDE_ARITH_NONNULL __attribute__((nonnull))
 #else
@@ -81,7 +81,8 @@ enum class Rounding : std::uint8_t {
    it ends the program as the build chose (WIDE_ARITH_ZERO_DIVISOR): by default it
    writes that text as one line to standard error and calls std::abort(); built with "abort" it
    calls std::abort() alone; built with "trap" it executes the target's trap instruction (where
-   the compiler has none, std::abort()). The C functions always end the program so. */
+   the compiler has none, std::abort()). The C functions always end the program so, with a line
+   that names the library, "wide_arith: zero divisor", where a C++ routine writes its own. */
 WIDE_ARITH_API std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c);
 
 /* Prodquo(a, b, c, rounding) rounds the exact rational value a·b/c to a whole number q as asked
@@ -203,7 +204,7 @@ WIDE_ARITH_API std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, s
      UMulShr64(UINT64_MAX, UINT64_MAX, 64) == 0xFFFFFFFFFFFFFFFE
 
    The remainder is a·b - q·c for the whole q. Where q was rounded down it lies in [0, c); where
-   it was rounded up, in (-c, 0], and it is returned modulo 2^64, so that
+   it was rounded up, in (-c, 0), and it is returned modulo 2^64, so that
    quotient * c + remainder == a * b holds in unsigned 64-bit arithmetic in every mode:
 
      UProdquoWithRemainder(7, 1, 2).remainder == 1
@@ -244,7 +245,7 @@ WIDE_ARITH_API std::uint64_t SaturatingUMulShr64(
     std::uint64_t a, std::uint64_t b, std::uint8_t n,
     Rounding rounding = Rounding::kTowardZero) noexcept;
 
-}  /* namespace wide_arith */
+} /* namespace wide_arith */
 
 #include "wide_arith/ratio.h"
 
@@ -273,7 +274,7 @@ struct Ratio {
 
  private:
   static ratio_internal::Record<64> NoRatio() {
-    (void)Prodquo(0, 0, 0);  /* throws, or ends the program, as a zero divisor does */
+    (void)Prodquo(0, 0, 0); /* throws, or ends the program, as a zero divisor does */
     return {};
   }
 };
@@ -319,7 +320,7 @@ struct URatio {
 
  private:
   static ratio_internal::Record<64> NoRatio() {
-    (void)UProdquo(0, 0, 0);  /* throws, or ends the program, as a zero divisor does */
+    (void)UProdquo(0, 0, 0); /* throws, or ends the program, as a zero divisor does */
     return {};
   }
 };
@@ -350,7 +351,7 @@ constexpr UQuotientRemainder UProdquoWithRemainder(
   return UQuotientRemainder{q.value, q.remainder};
 }
 
-}  /* namespace wide_arith */
+} /* namespace wide_arith */
 
 extern "C" {
 #endif /* __cplusplus */
@@ -395,9 +396,15 @@ typedef enum wide_arith_status
   WIDE_ARITH_STATUS_INT_SIZED_ = 0x7FFFFFFF } wide_arith_status;
 
 /* These six return a value and have no status. A zero divisor passed to a prodquo form ends the
-   program, however the library was compiled: as a build without exceptions does (see Prodquo). A
-   rounding value outside the enumeration (any other int, 256 or -255 included) rounds toward
-   zero.
+   program, however the library was compiled: as a build without exceptions does (see Prodquo),
+   and where that writes a line, the line is "wide_arith: zero divisor". A rounding value outside
+   the enumeration (any other int, 256 or -255 included) rounds toward zero.
+
+   The shift count n is a uint8_t, as in C++: a wider count is converted modulo 256 before the
+   call, so an int n of 256 arrives as 0 and wide_arith_mulshr64(5, 7, n) returns 35, where the
+   exact a·b/2^256 is 0. A caller whose count may reach 256 clamps it to 255 first: every count
+   from 128 to 255 gives what the exact value rounds to. The same holds for every mulshr64 and
+   umulshr64 function below, and for a count passed through ctypes' c_uint8.
 
      wide_arith_prodquo_rounded(7, 1, 2, WIDE_ARITH_TIES_TO_EVEN) == 4
      wide_arith_prodquo_rounded(7, 1, 2, (wide_arith_rounding)257) == 3
@@ -439,7 +446,15 @@ wide_arith_prodquo_with_remainder(int64_t* quotient, int64_t* remainder, int64_t
    anywhere, on the stack included, and reads none of its fields. wide_arith_ratio_init makes it,
    or returns WIDE_ARITH_ZERO_DIVISOR for c == 0 and leaves it alone. The other five take a ratio
    that it made, and give what the functions above give for (a, b, c), with their statuses and
-   their treatment of a bad rounding; none of them can meet a zero divisor.
+   their treatment of a bad rounding.
+
+   A ratio that no init made is no ratio. Zero-filled, as a static or calloc'd one is (or one left
+   so by an init that failed), it is a zero divisor: the checked and remainder forms return
+   WIDE_ARITH_ZERO_DIVISOR and leave their outputs alone, and the other three end the program as
+   wide_arith_prodquo does for a c of 0. Any other bytes (an uninitialised one on the stack) give
+   results that mean nothing. With z a static wide_arith_ratio that no init has touched:
+
+     wide_arith_ratio_checked_prodquo(&r, &z, 5, WIDE_ARITH_TOWARD_ZERO) == WIDE_ARITH_ZERO_DIVISOR
 
      wide_arith_ratio_init(&ratio, 1000000000, 90000) == WIDE_ARITH_OK
      wide_arith_ratio_prodquo(&ratio, 135000) == 1500000000
@@ -499,7 +514,7 @@ wide_arith_uprodquo_with_remainder(uint64_t* quotient, uint64_t* remainder, uint
                                    uint64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
 
 /* An unsigned ratio b/c made once, for the unsigned functions as wide_arith_ratio is for the
-   signed ones, with the same six functions.
+   signed ones, with the same six functions; one that no init made is treated as a signed one is.
 
      wide_arith_uratio_init(&uratio, 3, 5) == WIDE_ARITH_OK
      wide_arith_uratio_uprodquo(&uratio, UINT64_MAX) == 0x9999999999999999
