@@ -42,13 +42,16 @@
 namespace wide_arith {
 namespace ratio_internal {
 
-// The arithmetic of kBits-bit values, each held in a std::uint64_t with the bits above zero.
+// The arithmetic of kBits-bit values, each held in a std::uint64_t with the bits above zero. Every
+// step that can carry past kBits bits masks its result with kMask, a no-op at 64 bits: so the
+// narrow instance wraps wherever the 64-bit one does, and a step that is exact only in wider
+// arithmetic fails there too. kMask is one formula for every width, so that the narrow instance
+// computes the 64-bit one's mask the same way.
 template <unsigned kBits>
 struct Width {
   static_assert(kBits % 2 == 0 && kBits >= 4 && kBits <= 64, "an even width up to 64 bits");
   static constexpr unsigned kHalf = kBits / 2;
-  static constexpr std::uint64_t kMask =
-      kBits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (kBits % 64)) - 1;
+  static constexpr std::uint64_t kMask = ~std::uint64_t{0} >> (64 - kBits);
   static constexpr std::uint64_t kHalfMask = (std::uint64_t{1} << kHalf) - 1;
   static constexpr std::uint64_t kTop = std::uint64_t{1} << (kBits - 1);  // also the largest |x|
 };
@@ -69,11 +72,11 @@ WIDE_ARITH_RATIO_INLINE constexpr Pair MulFull(std::uint64_t x, std::uint64_t y)
   const std::uint64_t xh = x >> W::kHalf;
   const std::uint64_t yl = y & W::kHalfMask;
   const std::uint64_t yh = y >> W::kHalf;
-  const std::uint64_t t0 = xl * yl;
-  const std::uint64_t t1 = xh * yl + (t0 >> W::kHalf);
-  const std::uint64_t t2 = xl * yh + (t1 & W::kHalfMask);
-  const std::uint64_t hi = xh * yh + (t1 >> W::kHalf) + (t2 >> W::kHalf);
-  return Pair{hi & W::kMask, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
+  const std::uint64_t t0 = (xl * yl) & W::kMask;
+  const std::uint64_t t1 = (xh * yl + (t0 >> W::kHalf)) & W::kMask;
+  const std::uint64_t t2 = (xl * yh + (t1 & W::kHalfMask)) & W::kMask;
+  const std::uint64_t hi = (xh * yh + (t1 >> W::kHalf) + (t2 >> W::kHalf)) & W::kMask;
+  return Pair{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
 }
 
 // The low kBits bits of x·y, from three products of half words.
@@ -206,7 +209,7 @@ constexpr Record<kBits> MakeOf(std::uint64_t abs_b, std::uint64_t abs_c, std::ui
   const Pair low = DivideOnce<kBits>(high.lo, 0, d);
   const std::uint64_t up = low.lo != 0 ? 1 : 0;
   const std::uint64_t f_low = (low.hi + up) & Width<kBits>::kMask;
-  const std::uint64_t f_high = high.hi + (f_low < up ? 1 : 0);
+  const std::uint64_t f_high = (high.hi + (f_low < up ? 1 : 0)) & Width<kBits>::kMask;
   return Record<kBits>{km.hi, km.lo, f_high, f_low, d, g, b_negative, b_negative ^ c_negative, 0};
 }
 
@@ -280,7 +283,7 @@ WIDE_ARITH_RATIO_INLINE constexpr Result Apply(const Record<kBits>& r, std::int6
   // What the truncation cut off against one half: 2·remainder against d, where 2·remainder <
   // 2d <= 2^kBits fits.
   const std::uint64_t cut = NonZero<kBits>(t.remainder);
-  const std::uint64_t twice = t.remainder << 1;
+  const std::uint64_t twice = (t.remainder << 1) & W::kMask;
   const std::uint64_t half = 1 ^ Below<kBits>(twice, r.divisor);
   const std::uint64_t above_half = Below<kBits>(r.divisor, twice);
   std::uint64_t away = 0;
