@@ -22,16 +22,16 @@ set(CPACK_STRIP_FILES ON)
 # Debian's control files take a synopsis, then the extended description in lines of at most
 # 80 columns, an empty line between paragraphs.
 set(about "Prodquo(a, b, c) computes a*b/c and MulShr64(a, b, n) computes a*b/2^n for\n\
-signed 64-bit operands, with the product held exactly in 128 bits, rounded\n\
-toward zero or in five other modes, with the exact remainder, and wrapped,\n\
-checked or clamped to 64 bits; from C++ and from C.")
+signed and unsigned 64-bit operands, with the product held exactly in 128\n\
+bits, rounded toward zero or in five other modes, with the exact remainder,\n\
+and wrapped, checked or clamped to 64 bits; from C++ and from C.")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
   "exact 64-bit multiply-divide and multiply-shift (shared library)\n${about}\n\n\
 This package holds the shared library.")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
   "exact 64-bit multiply-divide and multiply-shift (development files)\n${about}\n\n\
-This package holds the header, the link to the shared library, the CMake\n\
-package and the pkg-config files.")
+This package holds the header, the static library, the link to the shared\n\
+library, the CMake package and the pkg-config files.")
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
   "shows why an exact 128-bit product matters in a*b/c\n${about}\n\n\
 wide_compare computes one a*b/c in plain 64-bit arithmetic and with both\n\
@@ -89,10 +89,12 @@ endif()
 
 # What each Debian package holds in its documentation folder: the copyright in the
 # machine-readable format (cmake/debian/copyright.in, whose licence text .ci/lint checks against
-# LICENSE) and a changelog; for the library, a lintian override (WIDE_ARITH_DEBIAN_DOCS, in the
-# top-level CMakeLists.txt).
+# LICENSE) and a changelog (WIDE_ARITH_DEBIAN_DOCS, in the top-level CMakeLists.txt).
 if(WIDE_ARITH_DEBIAN_DOCS)
-  # What cpack runs to write the Debian packages, each with the Debian package that has it.
+  # What cpack runs to write the Debian packages, each with the Debian package that has it: every
+  # one missing is named, with its package, in one message.
+  set(missing_programs "")
+  set(missing_packages "")
   foreach(tool IN ITEMS gzip:gzip file:file dpkg-shlibdeps:dpkg-dev readelf:binutils
       objcopy:binutils)
     string(REPLACE ":" ";" tool "${tool}")
@@ -100,10 +102,17 @@ if(WIDE_ARITH_DEBIAN_DOCS)
     list(GET tool 1 package)
     find_program(WIDE_ARITH_TOOL_${program} ${program})
     if(NOT EXISTS "${WIDE_ARITH_TOOL_${program}}")
-      message(FATAL_ERROR "the Debian packages need ${program}: apt-get install ${package} "
-        "(or -DWIDE_ARITH_DEBIAN_DOCS=OFF: no Debian packages)")
+      list(APPEND missing_programs ${program})
+      list(APPEND missing_packages ${package})
     endif()
   endforeach()
+  if(missing_programs)
+    list(REMOVE_DUPLICATES missing_packages)
+    list(JOIN missing_programs ", " missing_programs)
+    list(JOIN missing_packages " " missing_packages)
+    message(FATAL_ERROR "the Debian packages need ${missing_programs}: apt-get install "
+      "${missing_packages} (or -DWIDE_ARITH_DEBIAN_DOCS=OFF: no Debian packages)")
+  endif()
   set(WIDE_ARITH_GZIP ${WIDE_ARITH_TOOL_gzip})
   set(deb_maintainer "${CPACK_DEBIAN_PACKAGE_MAINTAINER}")
   # The release date of this version in CHANGELOG.md, as the changelog's date.
@@ -131,12 +140,6 @@ if(WIDE_ARITH_DEBIAN_DOCS)
     install(FILES ${dir}/copyright ${dir}/changelog.gz
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${deb_package} COMPONENT ${first}${rest})
   endforeach()
-  set(deb_package ${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME})
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides.in
-    ${PROJECT_BINARY_DIR}/debian/${deb_package}.lintian-overrides @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/debian/${deb_package}.lintian-overrides
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${deb_package}
-    COMPONENT Runtime)
 endif()
 
 include(CPack)
