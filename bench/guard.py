@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Guards the library's speed with a count that does not depend on the machine: callgrind's
-instructions per call of each workload (latency loop, random signs; the library has no branch on
-a sign, so all-positive operands count the same), for the plain routines, each rounding form,
+instructions per call of each workload (latency loop, random signs; on x86 Prodquo takes the same
+path whatever the signs, which bench/steps.py checks, so all-positive operands count the same),
+for the plain routines, each rounding form,
 a ratio made once and the unsigned family, compared with the baseline in bench/instructions.json. A count that rises by more than
 MARGIN fails.
 

@@ -4,7 +4,8 @@
 // of the long division for an unsigned divisor above 2^63 on two more. A form whose code has no
 // branch on the operands executes the same count for both. Then a ratio's call,
 // rounded to nearest, on two values of a with one ratio, and Prodquo on two operand sets: one with
-// a divisor of one word, one with a divisor that takes the long division.
+// a divisor of one word, one with a divisor that takes the long division; then on each set again
+// with other signs, which must take the same path.
 #include <cstdint>
 
 #include "prodquo.h"
@@ -46,8 +47,10 @@ extern "C" {
 }
 
 volatile std::uint64_t sink;
-volatile std::int64_t operands[2][3] = {{-0x123456789ABCD, 1000000000, 90000},
-                                        {0x5555555555555555, 0x7FFFFFFFFFFF, -0x1F0000001}};
+volatile std::int64_t operands[4][3] = {{-0x123456789ABCD, 1000000000, 90000},
+                                        {0x5555555555555555, 0x7FFFFFFFFFFF, -0x1F0000001},
+                                        {0x123456789ABCD, -1000000000, -90000},
+                                        {-0x5555555555555555, 0x7FFFFFFFFFFF, 0x1F0000001}};
 
 int main() {
   // The program's product 0x5555555555555556 · 0x5555555555555555, and (2^63 - 1)^2, whose
@@ -79,6 +82,10 @@ int main() {
       wide_arith_steps_prodquo(operands[0][0], operands[0][1], operands[0][2]));
   sink = static_cast<std::uint64_t>(
       wide_arith_steps_prodquo(operands[1][0], operands[1][1], operands[1][2]));
+  sink = static_cast<std::uint64_t>(
+      wide_arith_steps_prodquo(operands[2][0], operands[2][1], operands[2][2]));
+  sink = static_cast<std::uint64_t>(
+      wide_arith_steps_prodquo(operands[3][0], operands[3][1], operands[3][2]));
   return 0;
 }
 

@@ -33,24 +33,40 @@ FORMS = ["for64", "for32", "add_back"]
 ABOVE = ["above63_for64", "above63_for32"]  # an unsigned divisor above 2^63 (forms.h)
 STEPS = 96
 
-# name, compiler and flags, nm, qemu, the form the library runs there (forms.h), and
-# whether the rule follows these counts there
+# What --check holds on each target: the form the library runs for a divisor up to 2^63, the one it
+# runs for an unsigned divisor above 2^63, and a ratio's call each take the same path for any
+# operands, but where a target's row names the claim as one that does not hold there (its
+# compiler makes a select a branch). docs/performance.md lists the same exceptions; a claim that
+# starts to hold where it is listed fails the check too, so that the list stays true.
+CLAIMS = {"division": "the long division it runs", "above63": "its long division above 2^63",
+          "ratio": "a ratio's call", "signs": "Prodquo, on operands of other signs,"}
+
+# name, compiler and flags, nm, qemu, the form the library runs there (forms.h), whether the
+# rule follows these counts there, and the claims that do not hold there
 M_PROFILE = ["-nostartfiles", "--specs=nosys.specs", "-fno-exceptions"]
 TARGETS = [
     ("Cortex-M0, g++ -Os", ["arm-none-eabi-g++", "-mcpu=cortex-m0", "-mthumb", "-Os", *M_PROFILE],
-     "arm-none-eabi-nm", "qemu-arm", "for32", True),
+     "arm-none-eabi-nm", "qemu-arm", "for32", True, ()),
     ("Cortex-M0, g++ -O2", ["arm-none-eabi-g++", "-mcpu=cortex-m0", "-mthumb", "-O2", *M_PROFILE],
-     "arm-none-eabi-nm", "qemu-arm", "for32", True),
+     "arm-none-eabi-nm", "qemu-arm", "for32", True, ()),
     ("Cortex-M3, g++ -Os", ["arm-none-eabi-g++", "-mcpu=cortex-m3", "-mthumb", "-Os", *M_PROFILE],
-     "arm-none-eabi-nm", "qemu-arm", "for32", True),
+     "arm-none-eabi-nm", "qemu-arm", "for32", True, ()),
     ("Cortex-M3, g++ -O2", ["arm-none-eabi-g++", "-mcpu=cortex-m3", "-mthumb", "-O2", *M_PROFILE],
-     "arm-none-eabi-nm", "qemu-arm", "for32", True),
+     "arm-none-eabi-nm", "qemu-arm", "for32", True, ()),
     ("armhf, clang -O2", ["clang++", "--target=arm-linux-gnueabihf", "-O2", "-static"],
-     "arm-linux-gnueabihf-nm", "qemu-arm", "for32", True),
-    ("32-bit x86, g++ -O3", ["g++", "-m32", "-O3", "-static"], "nm", "qemu-i386", "add_back", False),
-    ("32-bit x86, clang -O3", ["clang++", "-m32", "-O3", "-static"], "nm", "qemu-i386", "for64", False),
-    ("x86-64, g++ -O3", ["g++", "-O3", "-static"], "nm", "qemu-x86_64", "for64", False),
-    ("x86-64, clang -O3", ["clang++", "-O3", "-static"], "nm", "qemu-x86_64", "for64", False),
+     "arm-linux-gnueabihf-nm", "qemu-arm", "for32", True, ()),
+    ("32-bit x86, g++ -O3", ["g++", "-m32", "-O3", "-static"], "nm", "qemu-i386", "add_back", False, ()),
+    ("32-bit x86, clang -O3", ["clang++", "-m32", "-O3", "-static"], "nm", "qemu-i386", "for64", False, ()),
+    ("x86-64, g++ -O3", ["g++", "-O3", "-static"], "nm", "qemu-x86_64", "for64", False, ()),
+    ("x86-64, clang -O3", ["clang++", "-O3", "-static"], "nm", "qemu-x86_64", "for64", False, ()),
+    ("x86-64, g++ -Os", ["g++", "-Os", "-static"], "nm", "qemu-x86_64", "for32", False, ()),
+    ("x86-64, clang -Os", ["clang++", "-Os", "-static"], "nm", "qemu-x86_64", "for32", False, ()),
+    ("riscv64, clang -O2", ["clang++", "--target=riscv64-linux-gnu", "-O2", "-static"],
+     "riscv64-linux-gnu-nm", "qemu-riscv64", "for64", False, ("division", "above63")),
+    ("32-bit PowerPC, clang -O2", ["clang++", "--target=powerpc-linux-gnu", "-msecure-plt", "-O2",
+                                   "-static", "-B/usr/powerpc-linux-gnu/lib",
+                                   "-L/usr/powerpc-linux-gnu/lib"],
+     "powerpc-linux-gnu-nm", "qemu-ppc", "for32", False, ("division", "ratio", "signs")),
 ]
 
 
@@ -74,7 +90,9 @@ def symbols(nm, program):
         fields = line.split()
         if len(fields) != 4:
             continue
-        start = int(fields[0], 16) & ~1  # the Thumb bit
+        start = int(fields[0], 16)
+        if nm.startswith("arm-"):
+            start &= ~1  # the Thumb bit; elsewhere code may start at an odd address (x86 at -Os)
         if fields[2] in "TtWw":
             code.append((start, start + int(fields[1], 16)))
         if fields[3] == "main" or fields[3].startswith("wide_arith_steps_"):
@@ -120,7 +138,7 @@ def main():
     wrong = []
     with tempfile.TemporaryDirectory() as folder:
         config_header(folder)
-        for name, compiler, nm, qemu, runs, by_count in TARGETS:
+        for name, compiler, nm, qemu, runs, by_count, exceptions in TARGETS:
             if not (shutil.which(compiler[0]) and shutil.which(nm) and shutil.which(qemu)):
                 wrong.append(f"{name}: not counted ({compiler[0]}, {nm} or {qemu} missing)")
                 continue
@@ -141,12 +159,12 @@ def main():
             prodquo = calls.pop("prodquo")
             above = {f: calls.pop(f) for f in ABOVE}
             above_runs = "above63_for64" if runs == "for64" else "above63_for32"
+            branched = set()  # the claims that do not hold here
             above_rows.append((name, {f: len(c[0]) for f, c in above.items()},
                                {f for f, c in above.items() if any(p != c[0] for p in c)},
                                {f: ranges[f][1] - ranges[f][0] for f in ABOVE}))
             if any(path != above[above_runs][0] for path in above[above_runs]):
-                wrong.append(f"{name}: the library runs {above_runs}, which branches on the "
-                             "operands")
+                branched.add("above63")
             for f in ABOVE:
                 ranges.pop(f)
             # A target without a widening multiply (Cortex-M0) calls the run-time library's
@@ -159,15 +177,24 @@ def main():
             ratio_rows.append((name, len(ratio[0]), code_size(ratio, code),
                                [len(p) for p in prodquo], code_size(prodquo, code)))
             if any(path != outside[0] for path in outside):
-                wrong.append(f"{name}: a ratio's call branches on the operands")
+                branched.add("ratio")
             if any(s <= pc < e for path in ratio for pc in path for s, e in divisions):
                 wrong.append(f"{name}: a ratio's call reaches a division routine")
             n = {f: len(c[0]) for f, c in calls.items()}
             branches = {f for f, c in calls.items() if any(path != c[0] for path in c)}
             rows.append((name, n, branches, {f: e - s for f, (s, e) in ranges.items()}))
             if runs in branches:
-                wrong.append(f"{name}: the library runs {runs}, which branches on the operands")
-            fewest = min((f for f in FORMS if f not in branches), key=lambda f: n[f])
+                branched.add("division")
+            # Prodquo's two sets, then the same magnitudes with other signs.
+            if prodquo[0] != prodquo[2] or prodquo[1] != prodquo[3]:
+                branched.add("signs")
+            for claim, what in CLAIMS.items():
+                if claim in branched and claim not in exceptions:
+                    wrong.append(f"{name}: {what} branches on the operands")
+                if claim in exceptions and claim not in branched:
+                    wrong.append(f"{name}: {what} no longer branches on the operands: take it "
+                                 "off this target's exceptions, here and in docs/performance.md")
+            fewest = min((f for f in FORMS if f not in branches), key=lambda f: n[f], default=runs)
             if by_count and n[fewest] < n[runs]:
                 wrong.append(f"{name}: the library runs {runs}, {n[runs]} instructions a call, "
                              f"but {fewest} takes {n[fewest]}")

@@ -50,9 +50,14 @@ inline constexpr ShiftForm kShiftForm = kWideRegisters ? ShiftForm::kFor64 : Shi
 // subtract with borrow and conditional moves, and g++ makes a branch of that select, whose time
 // would follow the operands, but runs the form that adds back 2d fastest. Elsewhere with 32-bit
 // registers (32-bit ARM, Cortex-M) the form for 32-bit registers takes the fewest instructions. A
-// forced register width takes its own form.
+// forced register width takes its own form. Built for size, every target takes the form for
+// 32-bit registers, whose steps run in a loop (kOneCopy below): a few hundred bytes where the
+// unrolled form for 64-bit registers takes kilobytes, and g++ and clang at -Os make that form's
+// select a branch on x86-64.
 enum class LongDivisionForm { kFor64, kFor32, kAddBack };
-#if !defined(WIDE_ARITH_REGISTER_BITS) && defined(__i386__) && defined(__clang__)
+#if defined(__OPTIMIZE_SIZE__)
+inline constexpr LongDivisionForm kLongDivisionForm = LongDivisionForm::kFor32;
+#elif !defined(WIDE_ARITH_REGISTER_BITS) && defined(__i386__) && defined(__clang__)
 inline constexpr LongDivisionForm kLongDivisionForm = LongDivisionForm::kFor64;
 #elif !defined(WIDE_ARITH_REGISTER_BITS) && defined(__i386__) && defined(__GNUC__)
 inline constexpr LongDivisionForm kLongDivisionForm = LongDivisionForm::kAddBack;

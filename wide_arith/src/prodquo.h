@@ -52,8 +52,10 @@ constexpr DividedProduct ShortDivision(const Wide128& p, std::uint32_t d) {
 //
 // The 32 steps of w3 can never subtract, since w3 < 2^32 <= d: they leave R = w3 and quotient
 // bits 0, and are taken at once. The 96 steps of w2, w1 and w0 run for every input,
-// with no branch, so that the time does not depend on the operands; w2's quotient bits lie above
-// the result's 64 bits and are dropped. Both forms below give the same bits.
+// written with no branch, so that the time need not depend on the operands (where a compiler
+// still makes a select a branch is in docs/performance.md, and bench/steps.py checks the form
+// each target runs); w2's quotient bits lie above the result's 64 bits and are dropped. Both
+// forms below give the same bits.
 
 // The 32 steps of a word written out, and inlined into the word, whose state then stays in
 // registers: compilers may turn a loop of selects into a branch a step, and no branch may depend
