@@ -40,13 +40,16 @@ using Form = std::int64_t (*)(std::int64_t a, const Factors& s);
   return internal::MulShr64In<internal::ShiftRightFor32>(a, s.b, s.n);
 }
 [[gnu::noinline]] std::int64_t DivideFor64(std::int64_t a, const Factors& s) {
-  return internal::ProdquoIn<internal::LongDivisionFor64>(a, s.b, s.c);
+  return internal::ProdquoTowardZero<
+      internal::WithLongDivision<internal::LongDivisionForm::kFor64>>(a, s.b, s.c);
 }
 [[gnu::noinline]] std::int64_t DivideFor32(std::int64_t a, const Factors& s) {
-  return internal::ProdquoIn<internal::LongDivisionFor32>(a, s.b, s.c);
+  return internal::ProdquoTowardZero<
+      internal::WithLongDivision<internal::LongDivisionForm::kFor32>>(a, s.b, s.c);
 }
 [[gnu::noinline]] std::int64_t DivideAddBack(std::int64_t a, const Factors& s) {
-  return internal::ProdquoIn<internal::LongDivisionAddBack>(a, s.b, s.c);
+  return internal::ProdquoTowardZero<
+      internal::WithLongDivision<internal::LongDivisionForm::kAddBack>>(a, s.b, s.c);
 }
 
 // Two forms of a step, timed against each other: the ratio is the first's time over the second's.

@@ -73,14 +73,17 @@ __attribute__((noinline)) std::int64_t BoostShift(std::int64_t a, std::int64_t b
 // The workloads never divide by zero.
 namespace internal = wide_arith::internal;
 __attribute__((noinline)) std::int64_t Prodquo64(std::int64_t a, std::int64_t b, std::int64_t c) {
-  return internal::ProdquoIn<internal::LongDivisionFor64>(a, b, c);
+  return internal::ProdquoTowardZero<
+      internal::WithLongDivision<internal::LongDivisionForm::kFor64>>(a, b, c);
 }
 __attribute__((noinline)) std::int64_t Prodquo32(std::int64_t a, std::int64_t b, std::int64_t c) {
-  return internal::ProdquoIn<internal::LongDivisionFor32>(a, b, c);
+  return internal::ProdquoTowardZero<
+      internal::WithLongDivision<internal::LongDivisionForm::kFor32>>(a, b, c);
 }
 __attribute__((noinline)) std::int64_t ProdquoAddBack(std::int64_t a, std::int64_t b,
                                                       std::int64_t c) {
-  return internal::ProdquoIn<internal::LongDivisionAddBack>(a, b, c);
+  return internal::ProdquoTowardZero<
+      internal::WithLongDivision<internal::LongDivisionForm::kAddBack>>(a, b, c);
 }
 __attribute__((noinline)) std::int64_t Shift64(std::int64_t a, std::int64_t b, std::uint8_t n) {
   return internal::MulShr64In<internal::ShiftRightFor64>(a, b, n);

@@ -40,7 +40,7 @@ extern "C" {
 }
 [[gnu::noinline]] std::int64_t wide_arith_steps_prodquo(std::int64_t a, std::int64_t b,
                                                         std::int64_t c) {
-  return internal::ProdquoRoundedIn<internal::kLongDivision>(
+  return internal::ProdquoRounded<internal::LongDivisionsHere>(
              a, b, c, internal::RoundingConstant<wide_arith::Rounding::kTiesToEven>{})
       .value;
 }

@@ -46,7 +46,7 @@ inline const char* ShiftFormInUse() {
 inline const char* DivisionFormInUse() {
   const char* in_use = nullptr;
   (void)wide_arith::internal::ForEachLongDivision([&in_use](auto form, const char* name) {
-    if (decltype(form)::value == wide_arith::internal::kLongDivision) {
+    if (decltype(form)::kUpTo63 == wide_arith::internal::LongDivisionsHere::kUpTo63) {
       in_use = name;
     }
     return true;
@@ -57,7 +57,7 @@ inline const char* DivisionFormInUse() {
 inline const char* Above63FormInUse() {
   const char* in_use = nullptr;
   (void)wide_arith::internal::ForEachLongDivisionAbove63([&in_use](auto form, const char* name) {
-    if (decltype(form)::value == wide_arith::internal::kLongDivisionAbove63) {
+    if (decltype(form)::kAbove63 == wide_arith::internal::LongDivisionsHere::kAbove63) {
       in_use = name;
     }
     return true;
@@ -134,7 +134,7 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
     const std::int64_t want = oracle::Prodquo(a, b, c);
     compare("Prodquo", c, wide_arith::Prodquo(a, b, c), want);
     (void)internal::ForEachLongDivision([&](auto form, const char* name) {
-      compare("Prodquo", c, internal::ProdquoIn<decltype(form)::value>(a, b, c), want, name);
+      compare("Prodquo", c, internal::ProdquoTowardZero<decltype(form)>(a, b, c), want, name);
       return true;
     });
   } else {
@@ -188,7 +188,7 @@ int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
       compare("Prodquo(a, ratio)", c, wide_arith::Prodquo(a, ratio), wrapped);
     }
     (void)internal::ForEachLongDivision([&](auto form, const char* division) {
-      const auto got = internal::ProdquoWithRemainderIn<decltype(form)::value>(a, b, c, mode);
+      const auto got = internal::ProdquoRoundedWithRemainder<decltype(form)>(a, b, c, mode);
       compare("Prodquo", c, got.quotient.value, wrapped, division);
       compare("Prodquo's overflow", c, got.quotient.overflow ? 1 : 0, overflows, division);
       compare("Prodquo's remainder", c, got.remainder, e.remainder, division);
@@ -273,9 +273,9 @@ int Unsigned(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint8_t n,
     same("UProdquoWithRemainder's remainder, ratio", c, ratio_qr.remainder, remainder);
     // Each form of the long division takes a divisor up to 2^63; the form of its own, one above.
     const auto each_form = [&](auto form, const char* division) {
-      same("UProdquo", c, internal::ProdquoIn<decltype(form)::value>(a, b, c),
+      same("UProdquo", c, internal::ProdquoTowardZero<decltype(form)>(a, b, c),
            oracle::UWrapped(toward_zero), division);
-      const auto got = internal::ProdquoWithRemainderIn<decltype(form)::value>(a, b, c, mode);
+      const auto got = internal::ProdquoRoundedWithRemainder<decltype(form)>(a, b, c, mode);
       same("UProdquo", c, got.quotient.value, wrapped, division);
       same("UProdquo's overflow", c, got.quotient.overflow ? 1 : 0, overflows, division);
       same("UProdquo's remainder", c, got.remainder, remainder, division);
@@ -286,7 +286,8 @@ int Unsigned(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint8_t n,
       const internal::Wide128 p = internal::MulWide<internal::Operands::kUnsigned>(a, b);
       const oracle::Exact down = oracle::UProdquoExact(a, b, c, wide_arith::Rounding::kTowardZero);
       (void)internal::ForEachLongDivisionAbove63([&](auto form, const char* division) {
-        const internal::DividedProduct q = decltype(form)::value(p, c);
+        const internal::DividedProduct q =
+            internal::LongDivisionOf<decltype(form)::kAbove63, true>(p, c);
         same("UProdquo", c, q.quotient, oracle::UWrapped(down), division);
         same("UProdquo's remainder", c, q.remainder, static_cast<std::uint64_t>(down.remainder),
              division);

@@ -82,7 +82,7 @@ wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int
   }
   namespace internal = wide_arith::internal;
   const auto q = internal::WithRounding(ToRounding(r), [=](auto mode) {
-    return internal::ProdquoWithRemainderIn<internal::kLongDivision>(a, b, c, mode);
+    return internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
   });
   *quotient = q.quotient.value;
   *remainder = q.remainder;

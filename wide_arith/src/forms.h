@@ -73,6 +73,16 @@ inline constexpr LongDivisionForm kAbove63Form = kLongDivisionForm == LongDivisi
                                                      ? LongDivisionForm::kFor64
                                                      : LongDivisionForm::kFor32;
 
+// The long divisions a routine runs, for a divisor up to 2^63 and for an unsigned one above: a
+// type, so that the routines take it as a template argument and pass it down, this build's from
+// the entry points and any other from the tests.
+template <LongDivisionForm kUpTo63Form, LongDivisionForm kAbove63Form>
+struct LongDivisions {
+  static constexpr LongDivisionForm kUpTo63 = kUpTo63Form;
+  static constexpr LongDivisionForm kAbove63 = kAbove63Form;
+};
+using LongDivisionsHere = LongDivisions<kLongDivisionForm, kAbove63Form>;
+
 // Built for size (-Os), the library keeps one copy of what it would otherwise write out: the long
 // division's steps on 32-bit words run as one step in a loop over the three words, and the
 // rounding forms read the mode at run time in one copy of each routine, where a faster build has

@@ -16,7 +16,7 @@ using internal::Wide128;
 
 constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c) {
   internal::CheckDivisor(c);
-  return internal::ProdquoIn<internal::kLongDivision>(a, b, c);
+  return internal::ProdquoTowardZero<internal::LongDivisionsHere>(a, b, c);
 }
 
 // Compile-time rows, for every form of the long division on every target: the compiler evaluates
@@ -25,7 +25,7 @@ constexpr std::int64_t ProdquoOf(std::int64_t a, std::int64_t b, std::int64_t c)
 // largest product.
 constexpr bool EveryDivision(const Wide128& p, std::uint64_t d, std::uint64_t want) {
   return internal::ForEachLongDivision([&p, d, want](auto form, const char* /*name*/) {
-    return internal::DivideTruncated<decltype(form)::value, false>(p, d).low == want;
+    return internal::DivideTruncated<decltype(form), false>(p, d).low == want;
   });
 }
 constexpr Wide128 kP{0x8E38E38E, 0xE38E38E3, 0x71C71C71, 0x1C71C71C};
@@ -47,17 +47,17 @@ static_assert(EveryDivision(kT, 0x8000000000000000, 0x8000000000000000));
 static_assert(EveryDivision(kT, 0x7FFFFFFFFFFFFFFF, 0x8000000000000001));
 static_assert(EveryDivision(kT, 0x100000001, 0xC00000003FFFFFFF));  // an odd divisor
 // the whole routine on the tests' edge rows (edge_rows.h), in every form, factors swapped too
-template <internal::LongDivision kForm>
+template <typename Divisions>
 constexpr bool EdgeRowsHold() {
   return internal::EveryRowBothWays(
       internal::kProdquoRows, [](std::uint64_t a, std::uint64_t b, const internal::ProdquoRow& t) {
-        return static_cast<std::uint64_t>(internal::ProdquoIn<kForm>(
+        return static_cast<std::uint64_t>(internal::ProdquoTowardZero<Divisions>(
                    internal::ToSigned64(a), internal::ToSigned64(b), internal::ToSigned64(t.c))) ==
                t.want;
       });
 }
 static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {
-  return EdgeRowsHold<decltype(form)::value>();
+  return EdgeRowsHold<decltype(form)>();
 }));
 // the whole routine: signs, wrapping, the zero second factor
 static_assert(ProdquoOf(-7, 1, 2) == -3 && ProdquoOf(7, -1, 2) == -3 && ProdquoOf(7, 1, -2) == -3);

@@ -12,34 +12,34 @@
 namespace wide_arith {
 namespace {
 
-using internal::LongDivisionFor32;
+using Words32 = internal::WithLongDivision<internal::LongDivisionForm::kFor32>;
 
 // The rounded quotient with the form this target runs, in a mode that is a Rounding or a
 // RoundingConstant.
 template <typename Mode>
 WIDE_ARITH_INLINE constexpr internal::Rounded RoundedQuotient(std::int64_t a, std::int64_t b,
                                                               std::int64_t c, Mode mode) {
-  return internal::ProdquoRoundedIn<internal::kLongDivision>(a, b, c, mode);
+  return internal::ProdquoRounded<internal::LongDivisionsHere>(a, b, c, mode);
 }
 
 // Compile-time rows, for every form of the long division on every target: a wrong result in any
 // mode, or undefined behaviour on the way to it, stops the build.
-template <internal::LongDivision kForm>
+template <typename Divisions>
 constexpr bool RowsHold() {
   return internal::EveryRounding(
       internal::kProdquoRoundingRows,
       [](std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-        return internal::ProdquoRoundedIn<kForm>(a, b, c, rounding).value;
+        return internal::ProdquoRounded<Divisions>(a, b, c, rounding).value;
       });
 }
 static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {
-  return RowsHold<decltype(form)::value>();
+  return RowsHold<decltype(form)>();
 }));
 // the remainder's sign in each mode: that of a·b toward zero, of c toward negative
 constexpr bool RemainderIs(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding,
                            std::int64_t q, std::int64_t r) {
   return internal::ForEachLongDivision([=](auto form, const char* /*name*/) {
-    const auto got = internal::ProdquoWithRemainderIn<decltype(form)::value>(a, b, c, rounding);
+    const auto got = internal::ProdquoRoundedWithRemainder<decltype(form)>(a, b, c, rounding);
     return got.quotient.value == q && got.remainder == r;
   });
 }
@@ -57,9 +57,8 @@ static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kTowardZero
 static_assert(RemainderIs(INT64_MAX, INT64_MAX, INT64_MIN, Rounding::kAwayFromZero,
                           -0x7FFFFFFFFFFFFFFF, 1 + INT64_MIN));
 // toward zero is Prodquo itself
-static_assert(internal::ProdquoRoundedIn<LongDivisionFor32, std::int64_t>(-7, 1, 2,
-                                                                          Rounding::kTowardZero)
-                  .value == internal::ProdquoIn<LongDivisionFor32, std::int64_t>(-7, 1, 2));
+static_assert(internal::ProdquoRounded<Words32, std::int64_t>(-7, 1, 2, Rounding::kTowardZero)
+                  .value == internal::ProdquoTowardZero<Words32, std::int64_t>(-7, 1, 2));
 // the overflow test and saturation at both edges
 static_assert(!RoundedQuotient(INT64_MAX, 2, 2, Rounding::kTowardZero).overflow);
 static_assert(RoundedQuotient(0xFFFFFFFF, 0x100000001, 2, Rounding::kTiesToEven).overflow);
@@ -105,7 +104,8 @@ QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b, std::int6
                                        Rounding rounding) {
   internal::CheckDivisor(c);
   return internal::WithRounding(rounding, [=](auto mode) {
-    const auto q = internal::ProdquoWithRemainderIn<internal::kLongDivision>(a, b, c, mode);
+    const auto q =
+        internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
     return QuotientRemainder{q.quotient.value, q.remainder};
   });
 }

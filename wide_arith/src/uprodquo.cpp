@@ -20,7 +20,8 @@ constexpr Wide128 kU{0x00000001, 0x00000000, 0xFFFFFFFE, 0xFFFFFFFF};
 constexpr bool Above63(const Wide128& p, std::uint64_t d, std::uint64_t quotient,
                        std::uint64_t remainder) {
   return internal::ForEachLongDivisionAbove63([&](auto form, const char* /*name*/) {
-    const internal::DividedProduct q = decltype(form)::value(p, d);
+    const internal::DividedProduct q =
+        internal::LongDivisionOf<decltype(form)::kAbove63, true>(p, d);
     return q.quotient == quotient && q.remainder == remainder;
   });
 }
@@ -32,22 +33,22 @@ static_assert(Above63(Wide128{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0}, 0xFFFFFFFF
 static_assert(Above63(Wide128{5, 0, 0, 0}, 0x8000000000000001, 0, 5));
 // the whole routine on the unsigned rows (rounding_rows.h), whose first result is toward zero, in
 // every form of the long division, factors swapped too
-template <internal::LongDivision kForm>
+template <typename Divisions>
 constexpr bool RowsHold() {
   return internal::EveryRow(internal::kUProdquoRoundingRows, [](const internal::URoundingRow& t) {
-    return internal::ProdquoIn<kForm>(t.a, t.b, t.c_or_n) == t.want[0] &&
-           internal::ProdquoIn<kForm>(t.b, t.a, t.c_or_n) == t.want[0];
+    return internal::ProdquoTowardZero<Divisions>(t.a, t.b, t.c_or_n) == t.want[0] &&
+           internal::ProdquoTowardZero<Divisions>(t.b, t.a, t.c_or_n) == t.want[0];
   });
 }
 static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {
-  return RowsHold<decltype(form)::value>();
+  return RowsHold<decltype(form)>();
 }));
 
 }  // namespace
 
 std::uint64_t UProdquo(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
   internal::CheckDivisor(c);
-  return internal::ProdquoIn<internal::kLongDivision>(a, b, c);
+  return internal::ProdquoTowardZero<internal::LongDivisionsHere>(a, b, c);
 }
 
 }  // namespace wide_arith

@@ -17,27 +17,27 @@ namespace {
 template <typename Mode>
 WIDE_ARITH_INLINE constexpr internal::URounded RoundedQuotient(std::uint64_t a, std::uint64_t b,
                                                                std::uint64_t c, Mode mode) {
-  return internal::ProdquoRoundedIn<internal::kLongDivision>(a, b, c, mode);
+  return internal::ProdquoRounded<internal::LongDivisionsHere>(a, b, c, mode);
 }
 
 // Compile-time rows, for every form of the long division on every target: a wrong result in any
 // mode, or undefined behaviour on the way to it, stops the build.
-template <internal::LongDivision kForm>
+template <typename Divisions>
 constexpr bool RowsHold() {
   return internal::EveryRounding(
       internal::kUProdquoRoundingRows,
       [](std::uint64_t a, std::uint64_t b, std::uint64_t c, Rounding rounding) {
-        return internal::ProdquoRoundedIn<kForm>(a, b, c, rounding).value;
+        return internal::ProdquoRounded<Divisions>(a, b, c, rounding).value;
       });
 }
 static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {
-  return RowsHold<decltype(form)::value>();
+  return RowsHold<decltype(form)>();
 }));
 // the remainder modulo 2^64, rounded down and up, over each kind of divisor
 constexpr bool RemainderIs(std::uint64_t a, std::uint64_t b, std::uint64_t c, Rounding rounding,
                            std::uint64_t q, std::uint64_t r) {
   return internal::ForEachLongDivision([=](auto form, const char* /*name*/) {
-    const auto got = internal::ProdquoWithRemainderIn<decltype(form)::value>(a, b, c, rounding);
+    const auto got = internal::ProdquoRoundedWithRemainder<decltype(form)>(a, b, c, rounding);
     return got.quotient.value == q && got.remainder == r && q * c + r == a * b;
   });
 }
@@ -91,7 +91,8 @@ UQuotientRemainder UProdquoWithRemainder(std::uint64_t a, std::uint64_t b, std::
                                          Rounding rounding) {
   internal::CheckDivisor(c);
   return internal::WithRounding(rounding, [=](auto mode) {
-    const auto q = internal::ProdquoWithRemainderIn<internal::kLongDivision>(a, b, c, mode);
+    const auto q =
+        internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
     return UQuotientRemainder{q.quotient.value, q.remainder};
   });
 }
