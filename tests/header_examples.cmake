@@ -47,8 +47,12 @@ int main() {
   long* failed = &count[1];
   std::int64_t r = 0;
   std::uint64_t u = 0;
+  QuotientRemainder qr{};
+  UQuotientRemainder uqr{};
 ${cxx_checks}  (void)r;
   (void)u;
+  (void)qr;
+  (void)uqr;
   c_examples(passed, failed);
   printf(\"header examples: %ld checked\\n\", *passed + *failed);
   printf(\"%ld passed, %ld failed\\n\", *passed, *failed);

@@ -132,6 +132,13 @@ TEST(Ratio, EveryFormEqualsProdquoOnRatiosDrawnToBreakIt) {
               << "a " << a << " b " << b << " c " << c << " rounding " << mode;
           ASSERT_EQ(got.quotient, want.quotient) << "a " << a << " b " << b << " c " << c;
           ASSERT_EQ(got.remainder, want.remainder) << "a " << a << " b " << b << " c " << c;
+          wide_arith::QuotientRemainder want_both{};
+          wide_arith::QuotientRemainder got_both{};
+          ASSERT_EQ(wide_arith::CheckedProdquoWithRemainder(&got_both, a, ratio, r),
+                    wide_arith::CheckedProdquoWithRemainder(&want_both, a, b, c, r))
+              << "a " << a << " b " << b << " c " << c << " rounding " << mode;
+          ASSERT_EQ(got_both.quotient, want_both.quotient) << "a " << a << " b " << b << " c " << c;
+          ASSERT_EQ(got_both.remainder, want.remainder) << "a " << a << " b " << b << " c " << c;
           ++checked;
         }
         ASSERT_EQ(wide_arith::Prodquo(a, ratio), wide_arith::Prodquo(a, b, c));
@@ -173,6 +180,13 @@ TEST(URatio, EveryFormEqualsUProdquoOnRatiosDrawnToBreakIt) {
               << "a " << a << " b " << b << " c " << c << " rounding " << mode;
           ASSERT_EQ(got.quotient, want.quotient) << "a " << a << " b " << b << " c " << c;
           ASSERT_EQ(got.remainder, want.remainder) << "a " << a << " b " << b << " c " << c;
+          wide_arith::UQuotientRemainder want_both{};
+          wide_arith::UQuotientRemainder got_both{};
+          ASSERT_EQ(wide_arith::CheckedUProdquoWithRemainder(&got_both, a, ratio, r),
+                    wide_arith::CheckedUProdquoWithRemainder(&want_both, a, b, c, r))
+              << "a " << a << " b " << b << " c " << c << " rounding " << mode;
+          ASSERT_EQ(got_both.quotient, want_both.quotient) << "a " << a << " b " << b << " c " << c;
+          ASSERT_EQ(got_both.remainder, want.remainder) << "a " << a << " b " << b << " c " << c;
           ++checked;
         }
         ASSERT_EQ(wide_arith::UProdquo(a, ratio), wide_arith::UProdquo(a, b, c));

@@ -4,8 +4,8 @@
 // and becomes a status or the configured end of the program.
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
-#include "prodquo.h"
 #include "wide_arith/wide_arith.h"
 #include "zero_divisor.h"
 
@@ -71,8 +71,7 @@ WIDE_ARITH_RATIO_INLINE ratio_internal::UResult ByRatio(const ratio_internal::Re
   return ratio_internal::ApplyUnsigned(record, a, ToRounding(r));
 }
 
-// The C face of a remainder form, on either operands: the form's own steps, with the overflow
-// test that the C++ form has no room for.
+// The C face of a remainder form, on either operands: the C++ form that reports the overflow.
 template <typename Int>
 wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int c,
                                 wide_arith_rounding r) {
@@ -80,13 +79,19 @@ wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int
   if (refused != WIDE_ARITH_OK) {
     return refused;
   }
-  namespace internal = wide_arith::internal;
-  const auto q = internal::WithRounding(ToRounding(r), [=](auto mode) {
-    return internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
-  });
-  *quotient = q.quotient.value;
-  *remainder = q.remainder;
-  return Status(q.quotient.overflow);
+  bool overflow = false;
+  if constexpr (std::is_signed_v<Int>) {
+    wide_arith::QuotientRemainder q{};
+    overflow = wide_arith::CheckedProdquoWithRemainder(&q, a, b, c, ToRounding(r));
+    *quotient = q.quotient;
+    *remainder = q.remainder;
+  } else {
+    wide_arith::UQuotientRemainder q{};
+    overflow = wide_arith::CheckedUProdquoWithRemainder(&q, a, b, c, ToRounding(r));
+    *quotient = q.quotient;
+    *remainder = q.remainder;
+  }
+  return Status(overflow);
 }
 
 // The C face of a ratio's checked and remainder forms, on either kind of ratio.

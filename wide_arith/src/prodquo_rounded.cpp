@@ -110,4 +110,14 @@ QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b, std::int6
   });
 }
 
+bool CheckedProdquoWithRemainder(QuotientRemainder* result, std::int64_t a, std::int64_t b,
+                                 std::int64_t c, Rounding rounding) {
+  internal::CheckDivisor(c);
+  const auto q = internal::WithRounding(rounding, [=](auto mode) {
+    return internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
+  });
+  *result = QuotientRemainder{q.quotient.value, q.remainder};
+  return q.quotient.overflow;
+}
+
 }  // namespace wide_arith

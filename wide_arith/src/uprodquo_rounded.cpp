@@ -97,4 +97,14 @@ UQuotientRemainder UProdquoWithRemainder(std::uint64_t a, std::uint64_t b, std::
   });
 }
 
+bool CheckedUProdquoWithRemainder(UQuotientRemainder* result, std::uint64_t a, std::uint64_t b,
+                                  std::uint64_t c, Rounding rounding) {
+  internal::CheckDivisor(c);
+  const auto q = internal::WithRounding(rounding, [=](auto mode) {
+    return internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
+  });
+  *result = UQuotientRemainder{q.quotient.value, q.remainder};
+  return q.quotient.overflow;
+}
+
 }  // namespace wide_arith

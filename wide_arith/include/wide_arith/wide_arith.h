@@ -8,6 +8,7 @@
      CheckedProdquo(&r, a, b, c, ...)  the same into r, returning whether it overflowed
      SaturatingProdquo(a, b, c, ...)   the same, clamped to [INT64_MIN, INT64_MAX]
      ProdquoWithRemainder(a, b, c, ...) the quotient and the exact remainder a·b - q·c
+     CheckedProdquoWithRemainder(&qr, a, b, c, ...)  both into qr, returning whether it overflowed
      MulShr64(a, b, n)                 a·b/2^n, rounded toward zero, wrapped to 64 bits
      MulShr64(a, b, n, rounding)       and the checked and saturating forms, as for Prodquo
      UProdquo, UMulShr64, ...          each of them for unsigned 64-bit a, b and c, with a U
@@ -141,6 +142,20 @@ WIDE_ARITH_API QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64
                                                       std::int64_t c,
                                                       Rounding rounding = Rounding::kTowardZero);
 
+/* CheckedProdquoWithRemainder stores ProdquoWithRemainder(a, b, c, rounding) in *result and
+   returns whether the rounded quotient overflowed, as CheckedProdquo does: the quotient's low 64
+   bits, the exact remainder and the overflow, all in one call. result must point to a
+   QuotientRemainder.
+
+     CheckedProdquoWithRemainder(&qr, INT64_MIN, -3, 2) == true
+     qr.quotient == Prodquo(INT64_MIN, -3, 2)
+     qr.remainder == 0
+     CheckedProdquoWithRemainder(&qr, -7, 1, 2, Rounding::kTowardNegative) == false
+     qr.remainder == 1 */
+WIDE_ARITH_API bool CheckedProdquoWithRemainder(
+    QuotientRemainder* result, std::int64_t a, std::int64_t b, std::int64_t c,
+    Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
+
 /* MulShr64 returns a·b/2^n, the product held exactly in 128 bits, rounded toward zero: for
    n < 128 the low 64 bits of s·floor(|a|·|b| / 2^n), where s is -1 when exactly one of a and b
    is negative, and 0 for n >= 128. Every count is accepted, and there is no failure. The count is
@@ -210,6 +225,8 @@ WIDE_ARITH_API std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, s
      UProdquoWithRemainder(7, 1, 2).remainder == 1
      UProdquoWithRemainder(7, 1, 2, Rounding::kTowardPositive).quotient == 4
      UProdquoWithRemainder(7, 1, 2, Rounding::kTowardPositive).remainder == UINT64_MAX
+     CheckedUProdquoWithRemainder(&uqr, UINT64_MAX, 3, 2) == true
+     uqr.remainder == 1
 
    One count differs from the signed shift: an unsigned product can be as large as
    2^128 - 2^65 + 1, so at n = 128 the exact value can exceed 1/2 and round to nearest as 1. Only
@@ -235,6 +252,9 @@ struct UQuotientRemainder {
 WIDE_ARITH_API UQuotientRemainder UProdquoWithRemainder(std::uint64_t a, std::uint64_t b,
                                                         std::uint64_t c,
                                                         Rounding rounding = Rounding::kTowardZero);
+WIDE_ARITH_API bool CheckedUProdquoWithRemainder(
+    UQuotientRemainder* result, std::uint64_t a, std::uint64_t b, std::uint64_t c,
+    Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
 WIDE_ARITH_API std::uint64_t UMulShr64(std::uint64_t a, std::uint64_t b, std::uint8_t n) noexcept;
 WIDE_ARITH_API std::uint64_t UMulShr64(std::uint64_t a, std::uint64_t b, std::uint8_t n,
                                        Rounding rounding) noexcept;
@@ -305,6 +325,14 @@ constexpr QuotientRemainder ProdquoWithRemainder(
   return QuotientRemainder{q.value, q.remainder};
 }
 
+constexpr bool CheckedProdquoWithRemainder(QuotientRemainder* result, std::int64_t a,
+                                           const Ratio& ratio,
+                                           Rounding rounding = Rounding::kTowardZero) noexcept {
+  const ratio_internal::Result q = ratio_internal::Apply(ratio.record, a, rounding);
+  *result = QuotientRemainder{q.value, q.remainder};
+  return q.overflow;
+}
+
 /* URatio is the unsigned b/c made once, for the unsigned forms, as Ratio is for the signed ones:
    each returns, for every a and every rounding, exactly what the same form returns for (a, b, c).
 
@@ -351,6 +379,14 @@ constexpr UQuotientRemainder UProdquoWithRemainder(
   return UQuotientRemainder{q.value, q.remainder};
 }
 
+constexpr bool CheckedUProdquoWithRemainder(UQuotientRemainder* result, std::uint64_t a,
+                                            const URatio& ratio,
+                                            Rounding rounding = Rounding::kTowardZero) noexcept {
+  const ratio_internal::UResult q = ratio_internal::ApplyUnsigned(ratio.record, a, rounding);
+  *result = UQuotientRemainder{q.value, q.remainder};
+  return q.overflow;
+}
+
 } /* namespace wide_arith */
 
 extern "C" {
@@ -364,7 +400,7 @@ extern "C" {
      wide_arith_prodquo_rounded          Prodquo(a, b, c, rounding)
      wide_arith_checked_prodquo          CheckedProdquo, the overflow as a status
      wide_arith_saturating_prodquo       SaturatingProdquo
-     wide_arith_prodquo_with_remainder   ProdquoWithRemainder, the overflow as a status
+     wide_arith_prodquo_with_remainder   CheckedProdquoWithRemainder, the overflow as a status
      wide_arith_mulshr64                 MulShr64(a, b, n)
      wide_arith_mulshr64_rounded         MulShr64(a, b, n, rounding)
      wide_arith_checked_mulshr64         CheckedMulShr64, the overflow as a status
