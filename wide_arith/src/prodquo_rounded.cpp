@@ -3,46 +3,27 @@
 // program calling only Prodquo(a, b, c) links none of them.
 #include <cstdint>
 
-#include "prodquo.h"
-#include "rounding.h"
-#include "rounding_rows.h"
+#include "prodquo_forms.h"
 #include "wide_arith/wide_arith.h"
-#include "zero_divisor.h"
 
 namespace wide_arith {
 namespace {
 
 using Words32 = internal::WithLongDivision<internal::LongDivisionForm::kFor32>;
 
-// The rounded quotient with the form this target runs, in a mode that is a Rounding or a
-// RoundingConstant.
-template <typename Mode>
-WIDE_ARITH_INLINE constexpr internal::Rounded RoundedQuotient(std::int64_t a, std::int64_t b,
-                                                              std::int64_t c, Mode mode) {
-  return internal::ProdquoRounded<internal::LongDivisionsHere>(a, b, c, mode);
-}
-
-// Compile-time rows, for every form of the long division on every target: a wrong result in any
-// mode, or undefined behaviour on the way to it, stops the build.
-template <typename Divisions>
-constexpr bool RowsHold() {
-  return internal::EveryRounding(
-      internal::kProdquoRoundingRows,
-      [](std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-        return internal::ProdquoRounded<Divisions>(a, b, c, rounding).value;
-      });
-}
-static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {
-  return RowsHold<decltype(form)>();
-}));
-// the remainder's sign in each mode: that of a·b toward zero, of c toward negative
 constexpr bool RemainderIs(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding,
                            std::int64_t q, std::int64_t r) {
-  return internal::ForEachLongDivision([=](auto form, const char* /*name*/) {
-    const auto got = internal::ProdquoRoundedWithRemainder<decltype(form)>(a, b, c, rounding);
-    return got.quotient.value == q && got.remainder == r;
-  });
+  return internal::RemainderIs(a, b, c, rounding, q, r);
 }
+
+// The rounded quotient with this build's long divisions.
+constexpr internal::RoundedTo<std::int64_t> RoundedQuotient(std::int64_t a, std::int64_t b,
+                                                            std::int64_t c, Rounding rounding) {
+  return internal::ProdquoRounded<internal::LongDivisionsHere>(a, b, c, rounding);
+}
+
+static_assert(internal::RoundingRowsHold(internal::kProdquoRoundingRows));
+// the remainder's sign in each mode: that of a·b toward zero, of c toward negative
 static_assert(RemainderIs(7, 1, 2, Rounding::kTowardZero, 3, 1));
 static_assert(RemainderIs(-7, 1, 2, Rounding::kTowardZero, -3, -1));
 static_assert(RemainderIs(-7, 1, 2, Rounding::kTowardNegative, -4, 1));
@@ -80,44 +61,26 @@ static_assert(RoundedQuotient(INT64_MAX, INT64_MAX, INT64_MAX, Rounding::kAwayFr
 }  // namespace
 
 std::int64_t Prodquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-  internal::CheckDivisor(c);
-  return internal::WithRounding(rounding,
-                                [=](auto mode) { return RoundedQuotient(a, b, c, mode).value; });
+  return internal::RoundedForm(a, b, c, rounding).value;
 }
 
 bool CheckedProdquo(std::int64_t* result, std::int64_t a, std::int64_t b, std::int64_t c,
                     Rounding rounding) {
-  internal::CheckDivisor(c);
-  const internal::Rounded q =
-      internal::WithRounding(rounding, [=](auto mode) { return RoundedQuotient(a, b, c, mode); });
-  *result = q.value;
-  return q.overflow;
+  return internal::CheckedForm(result, a, b, c, rounding);
 }
 
 std::int64_t SaturatingProdquo(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding) {
-  internal::CheckDivisor(c);
-  return internal::WithRounding(
-      rounding, [=](auto mode) { return internal::Saturate(RoundedQuotient(a, b, c, mode)); });
+  return internal::SaturatingForm(a, b, c, rounding);
 }
 
 QuotientRemainder ProdquoWithRemainder(std::int64_t a, std::int64_t b, std::int64_t c,
                                        Rounding rounding) {
-  internal::CheckDivisor(c);
-  return internal::WithRounding(rounding, [=](auto mode) {
-    const auto q =
-        internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
-    return QuotientRemainder{q.quotient.value, q.remainder};
-  });
+  return internal::RemainderForm(a, b, c, rounding);
 }
 
 bool CheckedProdquoWithRemainder(QuotientRemainder* result, std::int64_t a, std::int64_t b,
                                  std::int64_t c, Rounding rounding) {
-  internal::CheckDivisor(c);
-  const auto q = internal::WithRounding(rounding, [=](auto mode) {
-    return internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
-  });
-  *result = QuotientRemainder{q.quotient.value, q.remainder};
-  return q.quotient.overflow;
+  return internal::CheckedRemainderForm(result, a, b, c, rounding);
 }
 
 }  // namespace wide_arith

@@ -3,44 +3,25 @@
 // a program calling only UProdquo(a, b, c) links none of them.
 #include <cstdint>
 
-#include "prodquo.h"
-#include "rounding.h"
-#include "rounding_rows.h"
+#include "prodquo_forms.h"
 #include "wide_arith/wide_arith.h"
-#include "zero_divisor.h"
 
 namespace wide_arith {
 namespace {
 
-// The rounded quotient with the form this target runs, in a mode that is a Rounding or a
-// RoundingConstant.
-template <typename Mode>
-WIDE_ARITH_INLINE constexpr internal::URounded RoundedQuotient(std::uint64_t a, std::uint64_t b,
-                                                               std::uint64_t c, Mode mode) {
-  return internal::ProdquoRounded<internal::LongDivisionsHere>(a, b, c, mode);
-}
-
-// Compile-time rows, for every form of the long division on every target: a wrong result in any
-// mode, or undefined behaviour on the way to it, stops the build.
-template <typename Divisions>
-constexpr bool RowsHold() {
-  return internal::EveryRounding(
-      internal::kUProdquoRoundingRows,
-      [](std::uint64_t a, std::uint64_t b, std::uint64_t c, Rounding rounding) {
-        return internal::ProdquoRounded<Divisions>(a, b, c, rounding).value;
-      });
-}
-static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {
-  return RowsHold<decltype(form)>();
-}));
-// the remainder modulo 2^64, rounded down and up, over each kind of divisor
 constexpr bool RemainderIs(std::uint64_t a, std::uint64_t b, std::uint64_t c, Rounding rounding,
                            std::uint64_t q, std::uint64_t r) {
-  return internal::ForEachLongDivision([=](auto form, const char* /*name*/) {
-    const auto got = internal::ProdquoRoundedWithRemainder<decltype(form)>(a, b, c, rounding);
-    return got.quotient.value == q && got.remainder == r && q * c + r == a * b;
-  });
+  return internal::RemainderIs(a, b, c, rounding, q, r);
 }
+
+// The rounded quotient with this build's long divisions.
+constexpr internal::RoundedTo<std::uint64_t> RoundedQuotient(std::uint64_t a, std::uint64_t b,
+                                                             std::uint64_t c, Rounding rounding) {
+  return internal::ProdquoRounded<internal::LongDivisionsHere>(a, b, c, rounding);
+}
+
+static_assert(internal::RoundingRowsHold(internal::kUProdquoRoundingRows));
+// the remainder modulo 2^64, rounded down and up, over each kind of divisor
 static_assert(RemainderIs(7, 1, 2, Rounding::kTowardZero, 3, 1));
 static_assert(RemainderIs(7, 1, 2, Rounding::kTowardPositive, 4, UINT64_MAX));
 static_assert(RemainderIs(7, 1, 2, Rounding::kTowardNegative, 3, 1));
@@ -66,45 +47,27 @@ static_assert(internal::Saturate(RoundedQuotient(UINT64_MAX, 2, 2, Rounding::kTo
 }  // namespace
 
 std::uint64_t UProdquo(std::uint64_t a, std::uint64_t b, std::uint64_t c, Rounding rounding) {
-  internal::CheckDivisor(c);
-  return internal::WithRounding(rounding,
-                                [=](auto mode) { return RoundedQuotient(a, b, c, mode).value; });
+  return internal::RoundedForm(a, b, c, rounding).value;
 }
 
 bool CheckedUProdquo(std::uint64_t* result, std::uint64_t a, std::uint64_t b, std::uint64_t c,
                      Rounding rounding) {
-  internal::CheckDivisor(c);
-  const internal::URounded q =
-      internal::WithRounding(rounding, [=](auto mode) { return RoundedQuotient(a, b, c, mode); });
-  *result = q.value;
-  return q.overflow;
+  return internal::CheckedForm(result, a, b, c, rounding);
 }
 
 std::uint64_t SaturatingUProdquo(std::uint64_t a, std::uint64_t b, std::uint64_t c,
                                  Rounding rounding) {
-  internal::CheckDivisor(c);
-  return internal::WithRounding(
-      rounding, [=](auto mode) { return internal::Saturate(RoundedQuotient(a, b, c, mode)); });
+  return internal::SaturatingForm(a, b, c, rounding);
 }
 
 UQuotientRemainder UProdquoWithRemainder(std::uint64_t a, std::uint64_t b, std::uint64_t c,
                                          Rounding rounding) {
-  internal::CheckDivisor(c);
-  return internal::WithRounding(rounding, [=](auto mode) {
-    const auto q =
-        internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
-    return UQuotientRemainder{q.quotient.value, q.remainder};
-  });
+  return internal::RemainderForm(a, b, c, rounding);
 }
 
 bool CheckedUProdquoWithRemainder(UQuotientRemainder* result, std::uint64_t a, std::uint64_t b,
                                   std::uint64_t c, Rounding rounding) {
-  internal::CheckDivisor(c);
-  const auto q = internal::WithRounding(rounding, [=](auto mode) {
-    return internal::ProdquoRoundedWithRemainder<internal::LongDivisionsHere>(a, b, c, mode);
-  });
-  *result = UQuotientRemainder{q.quotient.value, q.remainder};
-  return q.quotient.overflow;
+  return internal::CheckedRemainderForm(result, a, b, c, rounding);
 }
 
 }  // namespace wide_arith
