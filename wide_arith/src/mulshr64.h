@@ -173,6 +173,31 @@ WIDE_ARITH_INLINE constexpr RoundedTo<Int> MulShr64RoundedIn(Int a, Int b, std::
       });
 }
 
+// The public MulShr64 and UMulShr64 forms, written once over the operand type Int: each takes the
+// mode's copy of the routine (rounding.h's WithRounding) with this build's shift, so that each
+// exported function is one line.
+template <typename Int>
+WIDE_ARITH_INLINE RoundedTo<Int> ShiftRoundedForm(Int a, Int b, std::uint8_t n,
+                                                  Rounding rounding) noexcept {
+  return WithRounding(rounding, [=](auto mode) WIDE_ARITH_INLINE_LAMBDA {
+    return MulShr64RoundedIn<kShiftRight>(a, b, n, mode);
+  });
+}
+template <typename Int>
+WIDE_ARITH_INLINE bool ShiftCheckedForm(Int* result, Int a, Int b, std::uint8_t n,
+                                        Rounding rounding) noexcept {
+  const RoundedTo<Int> q = ShiftRoundedForm(a, b, n, rounding);
+  *result = q.value;
+  return q.overflow;
+}
+template <typename Int>
+WIDE_ARITH_INLINE Int ShiftSaturatingForm(Int a, Int b, std::uint8_t n,
+                                          Rounding rounding) noexcept {
+  return WithRounding(rounding, [=](auto mode) WIDE_ARITH_INLINE_LAMBDA {
+    return Saturate(MulShr64RoundedIn<kShiftRight>(a, b, n, mode));
+  });
+}
+
 }  // namespace wide_arith::internal
 
 #endif  // WIDE_ARITH_SRC_MULSHR64_H_

@@ -74,22 +74,17 @@ static_assert(!RoundedQuotient(INT64_MAX, INT64_MAX, 64, Rounding::kTowardZero).
 }  // namespace
 
 std::int64_t MulShr64(std::int64_t a, std::int64_t b, std::uint8_t n, Rounding rounding) noexcept {
-  return internal::WithRounding(rounding,
-                                [=](auto mode) { return RoundedQuotient(a, b, n, mode).value; });
+  return internal::ShiftRoundedForm(a, b, n, rounding).value;
 }
 
 bool CheckedMulShr64(std::int64_t* result, std::int64_t a, std::int64_t b, std::uint8_t n,
                      Rounding rounding) noexcept {
-  const internal::Rounded q =
-      internal::WithRounding(rounding, [=](auto mode) { return RoundedQuotient(a, b, n, mode); });
-  *result = q.value;
-  return q.overflow;
+  return internal::ShiftCheckedForm(result, a, b, n, rounding);
 }
 
 std::int64_t SaturatingMulShr64(std::int64_t a, std::int64_t b, std::uint8_t n,
                                 Rounding rounding) noexcept {
-  return internal::WithRounding(
-      rounding, [=](auto mode) { return internal::Saturate(RoundedQuotient(a, b, n, mode)); });
+  return internal::ShiftSaturatingForm(a, b, n, rounding);
 }
 
 }  // namespace wide_arith

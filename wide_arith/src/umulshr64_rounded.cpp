@@ -53,22 +53,17 @@ static_assert(internal::Saturate(RoundedQuotient(UINT64_MAX, UINT64_MAX, 0,
 
 std::uint64_t UMulShr64(std::uint64_t a, std::uint64_t b, std::uint8_t n,
                         Rounding rounding) noexcept {
-  return internal::WithRounding(rounding,
-                                [=](auto mode) { return RoundedQuotient(a, b, n, mode).value; });
+  return internal::ShiftRoundedForm(a, b, n, rounding).value;
 }
 
 bool CheckedUMulShr64(std::uint64_t* result, std::uint64_t a, std::uint64_t b, std::uint8_t n,
                       Rounding rounding) noexcept {
-  const internal::URounded q =
-      internal::WithRounding(rounding, [=](auto mode) { return RoundedQuotient(a, b, n, mode); });
-  *result = q.value;
-  return q.overflow;
+  return internal::ShiftCheckedForm(result, a, b, n, rounding);
 }
 
 std::uint64_t SaturatingUMulShr64(std::uint64_t a, std::uint64_t b, std::uint8_t n,
                                   Rounding rounding) noexcept {
-  return internal::WithRounding(
-      rounding, [=](auto mode) { return internal::Saturate(RoundedQuotient(a, b, n, mode)); });
+  return internal::ShiftSaturatingForm(a, b, n, rounding);
 }
 
 }  // namespace wide_arith
