@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <type_traits>
 
 #include "mulshr64.h"
 #include "oracle.h"
@@ -29,6 +30,7 @@ struct Mismatch {
   bool returned;                   // a zero divisor that returned instead of throwing
   const char* rounding = nullptr;  // the mode, for a rounding form
   const char* division = nullptr;  // the long division's form, where one was named
+  const char* via = "";            // ", ratio" where the divisor came as a ratio
 };
 
 // The modes by name, in the order of wide_arith::Rounding.
@@ -72,11 +74,12 @@ inline void Describe(const Mismatch& m, char* line, std::size_t size) {
   if (m.rounding != nullptr) {
     (void)std::snprintf(mode, sizeof mode, ", %s", m.rounding);
   }
-  char routine[96];
+  char routine[128];
   if (m.division != nullptr) {
-    (void)std::snprintf(routine, sizeof routine, "%s, long division %s,", m.routine, m.division);
+    (void)std::snprintf(routine, sizeof routine, "%s%s, long division %s,", m.routine, m.via,
+                        m.division);
   } else {
-    (void)std::snprintf(routine, sizeof routine, "%s", m.routine);
+    (void)std::snprintf(routine, sizeof routine, "%s%s", m.routine, m.via);
   }
   if (m.returned) {
     (void)std::snprintf(line, size, "%s(%#llx, %#llx, %#llx%s) returned for a zero divisor",
@@ -95,11 +98,12 @@ struct Comparer {
   const char* rounding;
   Report& report;
   int found = 0;
+  const char* via = "";
 
   void operator()(const char* routine, std::int64_t c_or_n, std::int64_t got, std::int64_t want,
                   const char* division = nullptr) {
     if (got != want) {
-      report(Mismatch{routine, a, b, c_or_n, got, want, false, rounding, division});
+      report(Mismatch{routine, a, b, c_or_n, got, want, false, rounding, division, via});
       ++found;
     }
   }
@@ -149,187 +153,278 @@ int BothRoutines(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
   return compare.found;
 }
 
-// Every rounding form of both routines in one mode, and each form of each step through the
-// internal frame, against the oracle's exact rounding: the wrapped value, the overflow flag, the
-// clamped value and the remainder. A zero divisor must throw from every Prodquo form where
-// exceptions are on. Calls report(const Mismatch&) for each difference; returns how many.
-template <typename Report>
-int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
-              wide_arith::Rounding mode, Report&& report) {
+// What a report calls each check of EveryFormOf.
+struct Names {
+  const char *prodquo, *overflow, *remainder, *checked, *checked_overflow, *saturating,
+      *with_remainder_quotient, *with_remainder_remainder, *both_quotient, *both_remainder,
+      *both_overflow, *mulshr64, *checked_mulshr64, *checked_mulshr64_overflow,
+      *saturating_mulshr64, *shift64, *shift64_overflow, *shift32, *shift32_overflow;
+};
+
+// The public family on Int by one name each, and the oracle's answers for it, so that one
+// template below checks the signed and the unsigned routines alike.
+template <typename Int>
+struct Family;
+template <>
+struct Family<std::int64_t> {
+  using Ratio = wide_arith::Ratio;
+  using QuotientRemainder = wide_arith::QuotientRemainder;
+  static constexpr Names kNames{"Prodquo",
+                                "Prodquo's overflow",
+                                "Prodquo's remainder",
+                                "CheckedProdquo",
+                                "CheckedProdquo's overflow",
+                                "SaturatingProdquo",
+                                "ProdquoWithRemainder's quotient",
+                                "ProdquoWithRemainder's remainder",
+                                "CheckedProdquoWithRemainder's quotient",
+                                "CheckedProdquoWithRemainder's remainder",
+                                "CheckedProdquoWithRemainder's overflow",
+                                "MulShr64",
+                                "CheckedMulShr64",
+                                "CheckedMulShr64's overflow",
+                                "SaturatingMulShr64",
+                                "MulShr64, shift for 64-bit registers,",
+                                "MulShr64's overflow, shift for 64-bit registers,",
+                                "MulShr64, shift for 32-bit registers,",
+                                "MulShr64's overflow, shift for 32-bit registers,"};
+  template <typename... Args>
+  static auto Prodquo(Args... x) {
+    return wide_arith::Prodquo(x...);
+  }
+  template <typename... Args>
+  static auto Checked(Args... x) {
+    return wide_arith::CheckedProdquo(x...);
+  }
+  template <typename... Args>
+  static auto Saturating(Args... x) {
+    return wide_arith::SaturatingProdquo(x...);
+  }
+  template <typename... Args>
+  static auto WithRemainder(Args... x) {
+    return wide_arith::ProdquoWithRemainder(x...);
+  }
+  template <typename... Args>
+  static auto CheckedWithRemainder(Args... x) {
+    return wide_arith::CheckedProdquoWithRemainder(x...);
+  }
+  template <typename... Args>
+  static auto MulShr64(Args... x) {
+    return wide_arith::MulShr64(x...);
+  }
+  template <typename... Args>
+  static auto CheckedMulShr64(Args... x) {
+    return wide_arith::CheckedMulShr64(x...);
+  }
+  template <typename... Args>
+  static auto SaturatingMulShr64(Args... x) {
+    return wide_arith::SaturatingMulShr64(x...);
+  }
+  static oracle::Exact ProdquoExact(std::int64_t a, std::int64_t b, std::int64_t c,
+                                    wide_arith::Rounding mode) {
+    return oracle::ProdquoExact(a, b, c, mode);
+  }
+  static oracle::Exact MulShr64Exact(std::int64_t a, std::int64_t b, std::uint8_t n,
+                                     wide_arith::Rounding mode) {
+    return oracle::MulShr64Exact(a, b, n, mode);
+  }
+  static std::int64_t Wrapped(const oracle::Exact& e) { return oracle::Wrapped(e); }
+  static bool Overflows(const oracle::Exact& e) { return oracle::Overflows(e); }
+  static std::int64_t Saturated(const oracle::Exact& e) { return oracle::Saturated(e); }
+  static std::int64_t Remainder(const oracle::Exact& e) { return e.remainder; }
+};
+template <>
+struct Family<std::uint64_t> {
+  using Ratio = wide_arith::URatio;
+  using QuotientRemainder = wide_arith::UQuotientRemainder;
+  static constexpr Names kNames{"UProdquo",
+                                "UProdquo's overflow",
+                                "UProdquo's remainder",
+                                "CheckedUProdquo",
+                                "CheckedUProdquo's overflow",
+                                "SaturatingUProdquo",
+                                "UProdquoWithRemainder's quotient",
+                                "UProdquoWithRemainder's remainder",
+                                "CheckedUProdquoWithRemainder's quotient",
+                                "CheckedUProdquoWithRemainder's remainder",
+                                "CheckedUProdquoWithRemainder's overflow",
+                                "UMulShr64",
+                                "CheckedUMulShr64",
+                                "CheckedUMulShr64's overflow",
+                                "SaturatingUMulShr64",
+                                "UMulShr64, shift for 64-bit registers,",
+                                "UMulShr64's overflow, shift for 64-bit registers,",
+                                "UMulShr64, shift for 32-bit registers,",
+                                "UMulShr64's overflow, shift for 32-bit registers,"};
+  template <typename... Args>
+  static auto Prodquo(Args... x) {
+    return wide_arith::UProdquo(x...);
+  }
+  template <typename... Args>
+  static auto Checked(Args... x) {
+    return wide_arith::CheckedUProdquo(x...);
+  }
+  template <typename... Args>
+  static auto Saturating(Args... x) {
+    return wide_arith::SaturatingUProdquo(x...);
+  }
+  template <typename... Args>
+  static auto WithRemainder(Args... x) {
+    return wide_arith::UProdquoWithRemainder(x...);
+  }
+  template <typename... Args>
+  static auto CheckedWithRemainder(Args... x) {
+    return wide_arith::CheckedUProdquoWithRemainder(x...);
+  }
+  template <typename... Args>
+  static auto MulShr64(Args... x) {
+    return wide_arith::UMulShr64(x...);
+  }
+  template <typename... Args>
+  static auto CheckedMulShr64(Args... x) {
+    return wide_arith::CheckedUMulShr64(x...);
+  }
+  template <typename... Args>
+  static auto SaturatingMulShr64(Args... x) {
+    return wide_arith::SaturatingUMulShr64(x...);
+  }
+  static oracle::Exact ProdquoExact(std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                                    wide_arith::Rounding mode) {
+    return oracle::UProdquoExact(a, b, c, mode);
+  }
+  static oracle::Exact MulShr64Exact(std::uint64_t a, std::uint64_t b, std::uint8_t n,
+                                     wide_arith::Rounding mode) {
+    return oracle::UMulShr64Exact(a, b, n, mode);
+  }
+  static std::uint64_t Wrapped(const oracle::Exact& e) { return oracle::UWrapped(e); }
+  static bool Overflows(const oracle::Exact& e) { return oracle::UOverflows(e); }
+  static std::uint64_t Saturated(const oracle::Exact& e) { return oracle::USaturated(e); }
+  static std::uint64_t Remainder(const oracle::Exact& e) {
+    return static_cast<std::uint64_t>(e.remainder);
+  }
+};
+
+// Every routine of the family on Int (std::int64_t, or std::uint64_t on the operands' bit
+// patterns), against the oracle's exact rounding: the plain routines, every rounding form in one
+// mode (the wrapped value, the overflow flag, the clamped value and the remainder), each form of
+// each step through the internal frame (for unsigned operands the long division for a divisor
+// above 2^63 too, where c is one), and a ratio made of b and c. A zero divisor must throw from
+// every Prodquo form where exceptions are on. Reported values are bit patterns. Calls
+// report(const Mismatch&) for each difference; returns how many.
+template <typename Int, typename Report>
+int EveryFormOf(Int a, Int b, Int c, std::uint8_t n, wide_arith::Rounding mode, Report&& report) {
   namespace internal = wide_arith::internal;
-  Comparer<Report> compare{a, b, RoundingName(mode), report};
+  using F = Family<Int>;
+  constexpr const Names& kName = F::kNames;
+  const auto bits = [](Int x) { return testing_bits::I64(static_cast<std::uint64_t>(x)); };
+  Comparer<Report> compare{bits(a), bits(b), RoundingName(mode), report};
+  const auto same = [&compare, bits](const char* routine, Int c_or_n, Int got, Int want,
+                                     const char* division = nullptr) {
+    compare(routine, bits(c_or_n), bits(got), bits(want), division);
+  };
   if (c != 0) {
-    const oracle::Exact e = oracle::ProdquoExact(a, b, c, mode);
-    const std::int64_t wrapped = oracle::Wrapped(e);
-    const std::int64_t overflows = oracle::Overflows(e) ? 1 : 0;
-    compare("Prodquo", c, wide_arith::Prodquo(a, b, c, mode), wrapped);
-    std::int64_t checked = 0;
-    const bool overflow = wide_arith::CheckedProdquo(&checked, a, b, c, mode);
-    compare("CheckedProdquo", c, checked, wrapped);
-    compare("CheckedProdquo's overflow", c, overflow ? 1 : 0, overflows);
-    compare("SaturatingProdquo", c, wide_arith::SaturatingProdquo(a, b, c, mode),
-            oracle::Saturated(e));
-    const wide_arith::QuotientRemainder qr = wide_arith::ProdquoWithRemainder(a, b, c, mode);
-    compare("ProdquoWithRemainder's quotient", c, qr.quotient, wrapped);
-    compare("ProdquoWithRemainder's remainder", c, qr.remainder, e.remainder);
-    // The same through a ratio made of b and c, which must give what (a, b, c) gives.
-    const wide_arith::Ratio ratio(b, c);
-    compare("Prodquo, ratio", c, wide_arith::Prodquo(a, ratio, mode), wrapped);
-    std::int64_t ratio_checked = 0;
-    const bool ratio_overflow = wide_arith::CheckedProdquo(&ratio_checked, a, ratio, mode);
-    compare("CheckedProdquo, ratio", c, ratio_checked, wrapped);
-    compare("CheckedProdquo's overflow, ratio", c, ratio_overflow ? 1 : 0, overflows);
-    compare("SaturatingProdquo, ratio", c, wide_arith::SaturatingProdquo(a, ratio, mode),
-            oracle::Saturated(e));
-    const wide_arith::QuotientRemainder ratio_qr = wide_arith::ProdquoWithRemainder(a, ratio, mode);
-    compare("ProdquoWithRemainder's quotient, ratio", c, ratio_qr.quotient, wrapped);
-    compare("ProdquoWithRemainder's remainder, ratio", c, ratio_qr.remainder, e.remainder);
+    const oracle::Exact toward_zero = F::ProdquoExact(a, b, c, wide_arith::Rounding::kTowardZero);
+    same(kName.prodquo, c, F::Prodquo(a, b, c), F::Wrapped(toward_zero));
+    const oracle::Exact e = F::ProdquoExact(a, b, c, mode);
+    const Int wrapped = F::Wrapped(e);
+    const Int overflows = F::Overflows(e) ? 1 : 0;
+    const Int remainder = F::Remainder(e);
+    const typename F::Ratio ratio(b, c);
+    // Each form twice: with (a, b, c), and with (a, ratio), which must give the same.
+    const auto each_way = [&](const char* via, auto... divisor) {
+      compare.via = via;
+      same(kName.prodquo, c, F::Prodquo(a, divisor..., mode), wrapped);
+      Int checked = 0;
+      const bool overflow = F::Checked(&checked, a, divisor..., mode);
+      same(kName.checked, c, checked, wrapped);
+      same(kName.checked_overflow, c, overflow ? 1 : 0, overflows);
+      same(kName.saturating, c, F::Saturating(a, divisor..., mode), F::Saturated(e));
+      const typename F::QuotientRemainder qr = F::WithRemainder(a, divisor..., mode);
+      same(kName.with_remainder_quotient, c, qr.quotient, wrapped);
+      same(kName.with_remainder_remainder, c, qr.remainder, remainder);
+      typename F::QuotientRemainder both{};
+      const bool both_overflow = F::CheckedWithRemainder(&both, a, divisor..., mode);
+      same(kName.both_quotient, c, both.quotient, wrapped);
+      same(kName.both_remainder, c, both.remainder, remainder);
+      same(kName.both_overflow, c, both_overflow ? 1 : 0, overflows);
+      compare.via = "";
+    };
+    each_way("", b, c);
+    each_way(", ratio", ratio);
     if (mode == wide_arith::Rounding::kTowardZero) {
-      compare("Prodquo(a, ratio)", c, wide_arith::Prodquo(a, ratio), wrapped);
+      compare.via = "(a, ratio)";
+      same(kName.prodquo, c, F::Prodquo(a, ratio), wrapped);
+      compare.via = "";
     }
+    // Each form of the long division takes a divisor up to 2^63; one above takes a form of its own.
     (void)internal::ForEachLongDivision([&](auto form, const char* division) {
+      same(kName.prodquo, c, internal::ProdquoTowardZero<decltype(form)>(a, b, c),
+           F::Wrapped(toward_zero), division);
       const auto got = internal::ProdquoRoundedWithRemainder<decltype(form)>(a, b, c, mode);
-      compare("Prodquo", c, got.quotient.value, wrapped, division);
-      compare("Prodquo's overflow", c, got.quotient.overflow ? 1 : 0, overflows, division);
-      compare("Prodquo's remainder", c, got.remainder, e.remainder, division);
+      same(kName.prodquo, c, got.quotient.value, wrapped, division);
+      same(kName.overflow, c, got.quotient.overflow ? 1 : 0, overflows, division);
+      same(kName.remainder, c, got.remainder, remainder, division);
       return true;
     });
+    if constexpr (std::is_unsigned_v<Int>) {
+      if (c > internal::kMaxMagnitude) {
+        const internal::Wide128 p = internal::MulWide<internal::Operands::kUnsigned>(a, b);
+        (void)internal::ForEachLongDivisionAbove63([&](auto form, const char* division) {
+          const internal::DividedProduct q =
+              internal::LongDivisionOf<decltype(form)::kAbove63, true>(p, c);
+          same(kName.prodquo, c, q.quotient, F::Wrapped(toward_zero), division);
+          same(kName.remainder, c, q.remainder, F::Remainder(toward_zero), division);
+          return true;
+        });
+      }
+    }
   } else {
-    std::int64_t unused = 0;
-    compare.Throws("Prodquo", c, [&] { (void)wide_arith::Prodquo(a, b, c, mode); });
-    compare.Throws("CheckedProdquo", c,
-                   [&] { (void)wide_arith::CheckedProdquo(&unused, a, b, c, mode); });
-    compare.Throws("SaturatingProdquo", c,
-                   [&] { (void)wide_arith::SaturatingProdquo(a, b, c, mode); });
-    compare.Throws("ProdquoWithRemainder", c,
-                   [&] { (void)wide_arith::ProdquoWithRemainder(a, b, c, mode); });
-    compare.Throws("Ratio", c, [&] { (void)wide_arith::Ratio(b, c); });
+    Int unused = 0;
+    typename F::QuotientRemainder unused_qr{};
+    compare.Throws(kName.prodquo, 0, [&] { (void)F::Prodquo(a, b, c); });
+    compare.Throws(kName.prodquo, 0, [&] { (void)F::Prodquo(a, b, c, mode); });
+    compare.Throws(kName.checked, 0, [&] { (void)F::Checked(&unused, a, b, c, mode); });
+    compare.Throws(kName.saturating, 0, [&] { (void)F::Saturating(a, b, c, mode); });
+    compare.Throws(kName.with_remainder_quotient, 0,
+                   [&] { (void)F::WithRemainder(a, b, c, mode); });
+    compare.Throws(kName.both_quotient, 0,
+                   [&] { (void)F::CheckedWithRemainder(&unused_qr, a, b, c, mode); });
+    compare.Throws("Ratio", 0, [&] { (void)typename F::Ratio(b, c); });
   }
-  const oracle::Exact e = oracle::MulShr64Exact(a, b, n, mode);
-  const std::int64_t wrapped = oracle::Wrapped(e);
-  const std::int64_t overflows = oracle::Overflows(e) ? 1 : 0;
-  compare("MulShr64", n, wide_arith::MulShr64(a, b, n, mode), wrapped);
-  std::int64_t checked = 0;
-  const bool overflow = wide_arith::CheckedMulShr64(&checked, a, b, n, mode);
-  compare("CheckedMulShr64", n, checked, wrapped);
-  compare("CheckedMulShr64's overflow", n, overflow ? 1 : 0, overflows);
-  compare("SaturatingMulShr64", n, wide_arith::SaturatingMulShr64(a, b, n, mode),
-          oracle::Saturated(e));
+  const oracle::Exact toward_zero = F::MulShr64Exact(a, b, n, wide_arith::Rounding::kTowardZero);
+  same(kName.mulshr64, n, F::MulShr64(a, b, n), F::Wrapped(toward_zero));
+  same(kName.shift64, n, internal::MulShr64In<internal::ShiftRightFor64>(a, b, n),
+       F::Wrapped(toward_zero));
+  same(kName.shift32, n, internal::MulShr64In<internal::ShiftRightFor32>(a, b, n),
+       F::Wrapped(toward_zero));
+  const oracle::Exact e = F::MulShr64Exact(a, b, n, mode);
+  const Int wrapped = F::Wrapped(e);
+  const Int overflows = F::Overflows(e) ? 1 : 0;
+  same(kName.mulshr64, n, F::MulShr64(a, b, n, mode), wrapped);
+  Int checked = 0;
+  const bool overflow = F::CheckedMulShr64(&checked, a, b, n, mode);
+  same(kName.checked_mulshr64, n, checked, wrapped);
+  same(kName.checked_mulshr64_overflow, n, overflow ? 1 : 0, overflows);
+  same(kName.saturating_mulshr64, n, F::SaturatingMulShr64(a, b, n, mode), F::Saturated(e));
   const auto for64 = internal::MulShr64RoundedIn<internal::ShiftRightFor64>(a, b, n, mode);
   const auto for32 = internal::MulShr64RoundedIn<internal::ShiftRightFor32>(a, b, n, mode);
-  compare("MulShr64, shift for 64-bit registers,", n, for64.value, wrapped);
-  compare("MulShr64's overflow, shift for 64-bit registers,", n, for64.overflow ? 1 : 0, overflows);
-  compare("MulShr64, shift for 32-bit registers,", n, for32.value, wrapped);
-  compare("MulShr64's overflow, shift for 32-bit registers,", n, for32.overflow ? 1 : 0, overflows);
+  same(kName.shift64, n, for64.value, wrapped);
+  same(kName.shift64_overflow, n, for64.overflow ? 1 : 0, overflows);
+  same(kName.shift32, n, for32.value, wrapped);
+  same(kName.shift32_overflow, n, for32.overflow ? 1 : 0, overflows);
   return compare.found;
 }
 
-// The unsigned routines on the operands' bit patterns, through every form as EveryForm does: the
-// plain routines, every rounding form in one mode, each form of each step (the long division for a
-// divisor above 2^63 included, where c is one), and a URatio made of b and c. Reported values are
-// bit patterns. Calls report(const Mismatch&) for each difference; returns how many.
+// The signed family, and the unsigned one on the operands' bit patterns.
+template <typename Report>
+int EveryForm(std::int64_t a, std::int64_t b, std::int64_t c, std::uint8_t n,
+              wide_arith::Rounding mode, Report&& report) {
+  return EveryFormOf<std::int64_t>(a, b, c, n, mode, report);
+}
 template <typename Report>
 int Unsigned(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint8_t n,
              wide_arith::Rounding mode, Report&& report) {
-  namespace internal = wide_arith::internal;
-  using testing_bits::I64;
-  Comparer<Report> compare{I64(a), I64(b), RoundingName(mode), report};
-  const auto same = [&compare](const char* routine, std::uint64_t c_or_n, std::uint64_t got,
-                               std::uint64_t want, const char* division = nullptr) {
-    compare(routine, I64(c_or_n), I64(got), I64(want), division);
-  };
-  if (c != 0) {
-    const oracle::Exact toward_zero =
-        oracle::UProdquoExact(a, b, c, wide_arith::Rounding::kTowardZero);
-    same("UProdquo", c, wide_arith::UProdquo(a, b, c), oracle::UWrapped(toward_zero));
-    const oracle::Exact e = oracle::UProdquoExact(a, b, c, mode);
-    const std::uint64_t wrapped = oracle::UWrapped(e);
-    const std::uint64_t overflows = oracle::UOverflows(e) ? 1 : 0;
-    const auto remainder = static_cast<std::uint64_t>(e.remainder);
-    same("UProdquo", c, wide_arith::UProdquo(a, b, c, mode), wrapped);
-    std::uint64_t checked = 0;
-    const bool overflow = wide_arith::CheckedUProdquo(&checked, a, b, c, mode);
-    same("CheckedUProdquo", c, checked, wrapped);
-    same("CheckedUProdquo's overflow", c, overflow ? 1 : 0, overflows);
-    same("SaturatingUProdquo", c, wide_arith::SaturatingUProdquo(a, b, c, mode),
-         oracle::USaturated(e));
-    const wide_arith::UQuotientRemainder qr = wide_arith::UProdquoWithRemainder(a, b, c, mode);
-    same("UProdquoWithRemainder's quotient", c, qr.quotient, wrapped);
-    same("UProdquoWithRemainder's remainder", c, qr.remainder, remainder);
-    const wide_arith::URatio ratio(b, c);
-    same("UProdquo, ratio", c, wide_arith::UProdquo(a, ratio, mode), wrapped);
-    if (mode == wide_arith::Rounding::kTowardZero) {
-      same("UProdquo(a, ratio)", c, wide_arith::UProdquo(a, ratio), wrapped);
-    }
-    std::uint64_t ratio_checked = 0;
-    const bool ratio_overflow = wide_arith::CheckedUProdquo(&ratio_checked, a, ratio, mode);
-    same("CheckedUProdquo, ratio", c, ratio_checked, wrapped);
-    same("CheckedUProdquo's overflow, ratio", c, ratio_overflow ? 1 : 0, overflows);
-    same("SaturatingUProdquo, ratio", c, wide_arith::SaturatingUProdquo(a, ratio, mode),
-         oracle::USaturated(e));
-    const wide_arith::UQuotientRemainder ratio_qr =
-        wide_arith::UProdquoWithRemainder(a, ratio, mode);
-    same("UProdquoWithRemainder's quotient, ratio", c, ratio_qr.quotient, wrapped);
-    same("UProdquoWithRemainder's remainder, ratio", c, ratio_qr.remainder, remainder);
-    // Each form of the long division takes a divisor up to 2^63; the form of its own, one above.
-    const auto each_form = [&](auto form, const char* division) {
-      same("UProdquo", c, internal::ProdquoTowardZero<decltype(form)>(a, b, c),
-           oracle::UWrapped(toward_zero), division);
-      const auto got = internal::ProdquoRoundedWithRemainder<decltype(form)>(a, b, c, mode);
-      same("UProdquo", c, got.quotient.value, wrapped, division);
-      same("UProdquo's overflow", c, got.quotient.overflow ? 1 : 0, overflows, division);
-      same("UProdquo's remainder", c, got.remainder, remainder, division);
-      return true;
-    };
-    (void)internal::ForEachLongDivision(each_form);
-    if (c > internal::kMaxMagnitude) {
-      const internal::Wide128 p = internal::MulWide<internal::Operands::kUnsigned>(a, b);
-      const oracle::Exact down = oracle::UProdquoExact(a, b, c, wide_arith::Rounding::kTowardZero);
-      (void)internal::ForEachLongDivisionAbove63([&](auto form, const char* division) {
-        const internal::DividedProduct q =
-            internal::LongDivisionOf<decltype(form)::kAbove63, true>(p, c);
-        same("UProdquo", c, q.quotient, oracle::UWrapped(down), division);
-        same("UProdquo's remainder", c, q.remainder, static_cast<std::uint64_t>(down.remainder),
-             division);
-        return true;
-      });
-    }
-  } else {
-    std::uint64_t unused = 0;
-    compare.Throws("UProdquo", 0, [&] { (void)wide_arith::UProdquo(a, b, c); });
-    compare.Throws("UProdquo", 0, [&] { (void)wide_arith::UProdquo(a, b, c, mode); });
-    compare.Throws("CheckedUProdquo", 0,
-                   [&] { (void)wide_arith::CheckedUProdquo(&unused, a, b, c, mode); });
-    compare.Throws("SaturatingUProdquo", 0,
-                   [&] { (void)wide_arith::SaturatingUProdquo(a, b, c, mode); });
-    compare.Throws("UProdquoWithRemainder", 0,
-                   [&] { (void)wide_arith::UProdquoWithRemainder(a, b, c, mode); });
-    compare.Throws("URatio", 0, [&] { (void)wide_arith::URatio(b, c); });
-  }
-  const oracle::Exact toward_zero =
-      oracle::UMulShr64Exact(a, b, n, wide_arith::Rounding::kTowardZero);
-  same("UMulShr64", n, wide_arith::UMulShr64(a, b, n), oracle::UWrapped(toward_zero));
-  same("UMulShr64, shift for 64-bit registers,", n,
-       internal::MulShr64In<internal::ShiftRightFor64>(a, b, n), oracle::UWrapped(toward_zero));
-  same("UMulShr64, shift for 32-bit registers,", n,
-       internal::MulShr64In<internal::ShiftRightFor32>(a, b, n), oracle::UWrapped(toward_zero));
-  const oracle::Exact e = oracle::UMulShr64Exact(a, b, n, mode);
-  const std::uint64_t wrapped = oracle::UWrapped(e);
-  const std::uint64_t overflows = oracle::UOverflows(e) ? 1 : 0;
-  same("UMulShr64", n, wide_arith::UMulShr64(a, b, n, mode), wrapped);
-  std::uint64_t checked = 0;
-  const bool overflow = wide_arith::CheckedUMulShr64(&checked, a, b, n, mode);
-  same("CheckedUMulShr64", n, checked, wrapped);
-  same("CheckedUMulShr64's overflow", n, overflow ? 1 : 0, overflows);
-  same("SaturatingUMulShr64", n, wide_arith::SaturatingUMulShr64(a, b, n, mode),
-       oracle::USaturated(e));
-  const auto for64 = internal::MulShr64RoundedIn<internal::ShiftRightFor64>(a, b, n, mode);
-  const auto for32 = internal::MulShr64RoundedIn<internal::ShiftRightFor32>(a, b, n, mode);
-  same("UMulShr64, shift for 64-bit registers,", n, for64.value, wrapped);
-  same("UMulShr64's overflow, shift for 64-bit registers,", n, for64.overflow ? 1 : 0, overflows);
-  same("UMulShr64, shift for 32-bit registers,", n, for32.value, wrapped);
-  same("UMulShr64's overflow, shift for 32-bit registers,", n, for32.overflow ? 1 : 0, overflows);
-  return compare.found;
+  return EveryFormOf<std::uint64_t>(a, b, c, n, mode, report);
 }
 
 }  // namespace check
