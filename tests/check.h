@@ -74,7 +74,7 @@ inline void Describe(const Mismatch& m, char* line, std::size_t size) {
   if (m.rounding != nullptr) {
     (void)std::snprintf(mode, sizeof mode, ", %s", m.rounding);
   }
-  char routine[128];
+  char routine[96];
   if (m.division != nullptr) {
     (void)std::snprintf(routine, sizeof routine, "%s%s, long division %s,", m.routine, m.via,
                         m.division);
