@@ -54,24 +54,29 @@ WIDE_ARITH_INLINE constexpr Truncated TruncatedOf(const Wide128& p, std::uint64_
     return Truncated{q.quotient, false, Fraction{}, 0};
   }
 }
-template <LongDivisionForm kForm, bool kAbove63, bool kForRounding, Operands kOperands>
-WIDE_ARITH_INLINE constexpr Truncated DivideLong(const Wide128& p, std::uint64_t d) {
-  if constexpr (kForRounding) {
-    return TruncatedOf<kForRounding, kOperands>(p, d, LongQuotientRemainder<kForm, kAbove63>(p, d));
-  } else {
-    return TruncatedOf<kForRounding, kOperands>(
-        p, d, DividedProduct{LongQuotient<kForm, kAbove63>(p, d), 0});
-  }
-}
 template <typename Divisions, bool kForRounding, Operands kOperands = Operands::kSigned>
 constexpr Truncated DivideTruncated(const Wide128& p, std::uint64_t d) {
   if (Hi32(d) != 0) {
     if constexpr (kOperands == Operands::kUnsigned) {
       if (d > kMaxMagnitude) {
-        return DivideLong<Divisions::kAbove63, true, kForRounding, kOperands>(p, d);
+        constexpr LongDivisionForm kAbove63 = Divisions::kAbove63;
+        if constexpr (kForRounding) {
+          return TruncatedOf<kForRounding, kOperands>(p, d,
+                                                      LongQuotientRemainder<kAbove63, true>(p, d));
+        } else {
+          return TruncatedOf<kForRounding, kOperands>(
+              p, d, DividedProduct{LongQuotient<kAbove63, true>(p, d), 0});
+        }
       }
     }
-    return DivideLong<Divisions::kUpTo63, false, kForRounding, kOperands>(p, d);
+    constexpr LongDivisionForm kUpTo63 = Divisions::kUpTo63;
+    if constexpr (kForRounding) {
+      return TruncatedOf<kForRounding, kOperands>(p, d,
+                                                  LongQuotientRemainder<kUpTo63, false>(p, d));
+    } else {
+      return TruncatedOf<kForRounding, kOperands>(
+          p, d, DividedProduct{LongQuotient<kUpTo63, false>(p, d), 0});
+    }
   }
   if (Lo32(d) != 1) {
     return TruncatedOf<kForRounding, kOperands>(p, d, ShortDivision(p, Lo32(d)));
