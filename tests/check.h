@@ -368,7 +368,7 @@ int EveryFormOf(Int a, Int b, Int c, std::uint8_t n, wide_arith::Rounding mode, 
     });
     if constexpr (std::is_unsigned_v<Int>) {
       if (c > internal::kMaxMagnitude) {
-        const internal::Wide128 p = internal::MulWide<internal::Operands::kUnsigned>(a, b);
+        const internal::Wide128 p = internal::MulWide<std::uint64_t>(a, b);
         (void)internal::ForEachLongDivisionAbove63([&](auto form, const char* division) {
           const internal::DividedProduct q =
               internal::LongDivisionOf<decltype(form)::kAbove63, true>(p, c);

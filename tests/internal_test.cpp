@@ -58,8 +58,7 @@ void ExpectUnsignedProducts(const ProductRow* rows, std::size_t count) {
     for (const bool swap : {false, true}) {
       const std::uint64_t u = swap ? rows[i].v : rows[i].u;
       const std::uint64_t v = swap ? rows[i].u : rows[i].v;
-      EXPECT_EQ(MulWide<Operands::kUnsigned>(u, v), rows[i].want)
-          << std::hex << "u=" << u << " v=" << v;
+      EXPECT_EQ(MulWide<std::uint64_t>(u, v), rows[i].want) << std::hex << "u=" << u << " v=" << v;
     }
   }
 }

@@ -72,7 +72,7 @@ inline constexpr Shift kShiftRight =
 // (x << 1) << (63 - k % 64), as in the shift above. For n = 0 nothing is cut off; k wraps to
 // 2^32 - 1, whose bit is bit 127 of p, and the bits below are masked. A signed product is at most
 // 2^126, so that bit is 0; an unsigned one may have it, and it is masked too.
-template <Operands kOperands = Operands::kSigned>
+template <typename Int = std::int64_t>
 constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
   assert(n <= 128);
   const std::uint64_t low = Join64(p.w1, p.w0);
@@ -84,7 +84,7 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
   // As bits, & and | rather than && and ||, which compilers may make branches on n (see
   // ShiftTruncated).
   const auto half = static_cast<unsigned>((x >> s) & 1) &
-                    (kOperands == Operands::kSigned ? 1U : static_cast<unsigned>(n != 0));
+                    (std::is_signed_v<Int> ? 1U : static_cast<unsigned>(n != 0));
   const unsigned below = static_cast<unsigned>((((x << 1) << (63 - s)) | (low & in_high)) != 0) &
                          static_cast<unsigned>(n != 0);
   return Fraction{(half | below) != 0, half != 0, (half & below) != 0};
@@ -93,7 +93,7 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
 // p >> n for 0 <= n <= 127 with the given form of the shift; with what rounding needs of it where
 // kForRounding asks. ⌊p / 2^n⌋ >= 2^64 only where n < 64 leaves bits of p's high half above the low
 // 64.
-template <Shift kShift, bool kForRounding, Operands kOperands = Operands::kSigned>
+template <Shift kShift, bool kForRounding, typename Int = std::int64_t>
 constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
   const std::uint64_t low = kShift(p, n);
   if constexpr (kForRounding) {
@@ -102,7 +102,7 @@ constexpr Truncated ShiftTruncated(const Wide128& p, unsigned n) noexcept {
     const std::uint64_t high = Join64(p.w3, p.w2);
     const std::uint64_t below_64 = static_cast<std::uint64_t>(n >> 6) - 1;  // n < 128
     const bool above = ((high >> (n % 64)) & below_64) != 0;
-    return Truncated{low, above, ShiftFraction<kOperands>(p, n), 0};
+    return Truncated{low, above, ShiftFraction<Int>(p, n), 0};
   } else {
     return Truncated{low, false, Fraction{}, 0};
   }
@@ -117,7 +117,6 @@ WIDE_ARITH_INLINE constexpr auto MulShr64Then(Int a, Int b, std::uint8_t n,
                                               Finish finish) noexcept {
   static_assert(std::is_same_v<Int, std::int64_t> || std::is_same_v<Int, std::uint64_t>,
                 "the operands are std::int64_t or std::uint64_t");
-  constexpr Operands kOperands = kOperandsOf<Int>;
   const std::uint32_t sign_mask = SignMask(a, b);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);
@@ -130,12 +129,12 @@ WIDE_ARITH_INLINE constexpr auto MulShr64Then(Int a, Int b, std::uint8_t n,
     if constexpr (!kForRounding) {
       return Result{};
     } else {
-      if constexpr (kOperands == Operands::kUnsigned) {
+      if constexpr (std::is_unsigned_v<Int>) {
         if (n == 128) {
-          return ReduceProduct<kOperands>(
+          return ReduceProduct<Int>(
               abs_a, abs_b,
               [](const Wide128& p) WIDE_ARITH_INLINE_LAMBDA {
-                return Truncated{0, false, ShiftFraction<kOperands>(p, 128), 0};
+                return Truncated{0, false, ShiftFraction<Int>(p, 128), 0};
               },
               [sign_mask, finish](const Truncated& t)
                   WIDE_ARITH_INLINE_LAMBDA { return finish(sign_mask, t); });
@@ -145,11 +144,10 @@ WIDE_ARITH_INLINE constexpr auto MulShr64Then(Int a, Int b, std::uint8_t n,
       return finish(sign_mask, Truncated{0, false, Fraction{cut, false, false}, 0});
     }
   }
-  return ReduceProduct<kOperands>(
+  return ReduceProduct<Int>(
       abs_a, abs_b,
-      [n](const Wide128& p) WIDE_ARITH_INLINE_LAMBDA {
-        return ShiftTruncated<kShift, kForRounding, kOperands>(p, n);
-      },
+      [n](const Wide128& p)
+          WIDE_ARITH_INLINE_LAMBDA { return ShiftTruncated<kShift, kForRounding, Int>(p, n); },
       [sign_mask, finish](const Truncated& t)
           WIDE_ARITH_INLINE_LAMBDA { return finish(sign_mask, t); });
 }
@@ -169,7 +167,7 @@ WIDE_ARITH_INLINE constexpr RoundedTo<Int> MulShr64RoundedIn(Int a, Int b, std::
                                                              Rounding rounding) noexcept {
   return MulShr64Then<kShift, true>(
       a, b, n, [rounding](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return Round<kOperandsOf<Int>>(t, sign_mask, rounding);
+        return Round<Int>(t, sign_mask, rounding);
       });
 }
 

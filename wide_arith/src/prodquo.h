@@ -41,12 +41,12 @@ constexpr DividedProduct ShortDivision(const Wide128& p, std::uint32_t d) {
 // p / d for d >= 1 (at most 2^63 for signed operands), by the narrowest path that gives it, with
 // the long divisions of the policy Divisions; the remainder only where kForRounding asks for it,
 // with what rounding needs of it.
-template <bool kForRounding, Operands kOperands>
+template <bool kForRounding, typename Int>
 WIDE_ARITH_INLINE constexpr Truncated TruncatedOf(const Wide128& p, std::uint64_t d,
                                                   const DividedProduct& q) {
   if constexpr (kForRounding) {
     // ⌊p / d⌋ >= 2^64 exactly when p >= d·2^64, that is when ⌊p / 2^64⌋ >= d.
-    return Truncated{q.quotient, Join64(p.w3, p.w2) >= d, FractionOf<kOperands>(q.remainder, d),
+    return Truncated{q.quotient, Join64(p.w3, p.w2) >= d, FractionOf<Int>(q.remainder, d),
                      q.remainder};
   } else {
     (void)p;
@@ -54,34 +54,32 @@ WIDE_ARITH_INLINE constexpr Truncated TruncatedOf(const Wide128& p, std::uint64_
     return Truncated{q.quotient, false, Fraction{}, 0};
   }
 }
-template <typename Divisions, bool kForRounding, Operands kOperands = Operands::kSigned>
+template <typename Divisions, bool kForRounding, typename Int = std::int64_t>
 constexpr Truncated DivideTruncated(const Wide128& p, std::uint64_t d) {
   if (Hi32(d) != 0) {
-    if constexpr (kOperands == Operands::kUnsigned) {
+    if constexpr (std::is_unsigned_v<Int>) {
       if (d > kMaxMagnitude) {
         constexpr LongDivisionForm kAbove63 = Divisions::kAbove63;
         if constexpr (kForRounding) {
-          return TruncatedOf<kForRounding, kOperands>(p, d,
-                                                      LongQuotientRemainder<kAbove63, true>(p, d));
+          return TruncatedOf<kForRounding, Int>(p, d, LongQuotientRemainder<kAbove63, true>(p, d));
         } else {
-          return TruncatedOf<kForRounding, kOperands>(
+          return TruncatedOf<kForRounding, Int>(
               p, d, DividedProduct{LongQuotient<kAbove63, true>(p, d), 0});
         }
       }
     }
     constexpr LongDivisionForm kUpTo63 = Divisions::kUpTo63;
     if constexpr (kForRounding) {
-      return TruncatedOf<kForRounding, kOperands>(p, d,
-                                                  LongQuotientRemainder<kUpTo63, false>(p, d));
+      return TruncatedOf<kForRounding, Int>(p, d, LongQuotientRemainder<kUpTo63, false>(p, d));
     } else {
-      return TruncatedOf<kForRounding, kOperands>(
-          p, d, DividedProduct{LongQuotient<kUpTo63, false>(p, d), 0});
+      return TruncatedOf<kForRounding, Int>(p, d,
+                                            DividedProduct{LongQuotient<kUpTo63, false>(p, d), 0});
     }
   }
   if (Lo32(d) != 1) {
-    return TruncatedOf<kForRounding, kOperands>(p, d, ShortDivision(p, Lo32(d)));
+    return TruncatedOf<kForRounding, Int>(p, d, ShortDivision(p, Lo32(d)));
   }
-  return TruncatedOf<kForRounding, kOperands>(p, d, DividedProduct{Join64(p.w1, p.w0), 0});
+  return TruncatedOf<kForRounding, Int>(p, d, DividedProduct{Join64(p.w1, p.w0), 0});
 }
 
 // Prodquo for a non-zero c with the long divisions of the policy Divisions, on signed or unsigned
@@ -92,17 +90,15 @@ template <typename Divisions, bool kForRounding, typename Int, typename Finish>
 WIDE_ARITH_INLINE constexpr auto ProdquoFrame(Int a, Int b, Int c, Finish finish) {
   static_assert(std::is_same_v<Int, std::int64_t> || std::is_same_v<Int, std::uint64_t>,
                 "the operands are std::int64_t or std::uint64_t");
-  constexpr Operands kOperands = kOperandsOf<Int>;
   const std::uint32_t sign_mask = SignMask(a, b, c);
   const std::uint64_t abs_a = Magnitude64(a);
   const std::uint64_t abs_b = Magnitude64(b);
   const std::uint64_t d = Magnitude64(c);
   assert(d != 0);
-  return ReduceProduct<kOperands>(
+  return ReduceProduct<Int>(
       abs_a, abs_b,
-      [d](const Wide128& p) WIDE_ARITH_INLINE_LAMBDA {
-        return DivideTruncated<Divisions, kForRounding, kOperands>(p, d);
-      },
+      [d](const Wide128& p)
+          WIDE_ARITH_INLINE_LAMBDA { return DivideTruncated<Divisions, kForRounding, Int>(p, d); },
       [sign_mask, finish](const Truncated& t)
           WIDE_ARITH_INLINE_LAMBDA { return finish(sign_mask, t); });
 }
@@ -121,7 +117,7 @@ template <typename Divisions, typename Int>
 WIDE_ARITH_INLINE constexpr RoundedTo<Int> ProdquoRounded(Int a, Int b, Int c, Rounding rounding) {
   return ProdquoFrame<Divisions, true>(
       a, b, c, [rounding](std::uint32_t sign_mask, const Truncated& t) WIDE_ARITH_INLINE_LAMBDA {
-        return Round<kOperandsOf<Int>>(t, sign_mask, rounding);
+        return Round<Int>(t, sign_mask, rounding);
       });
 }
 
@@ -147,7 +143,7 @@ WIDE_ARITH_INLINE constexpr RoundedWithRemainderOf<Int> ProdquoRoundedWithRemain
       a, b, c,
       [d, product_sign_mask, rounding](std::uint32_t sign_mask, const Truncated& t)
           WIDE_ARITH_INLINE_LAMBDA {
-            const RoundedTo<Int> q = Round<kOperandsOf<Int>>(t, sign_mask, rounding);
+            const RoundedTo<Int> q = Round<Int>(t, sign_mask, rounding);
             const std::uint64_t left = t.remainder - (q.away ? d : 0);
             return RoundedWithRemainderOf<Int>{q, LowAs<Int>(left, product_sign_mask)};
           });

@@ -41,10 +41,10 @@ struct Truncated {
 // The fraction that a remainder 0 <= r < d stands for: r / d against 1/2. For a signed divisor,
 // d <= 2^63, that is 2r against d, where 2r < 2^64 cannot overflow; an unsigned divisor may be
 // larger, and there r is set against what is left up to d, d - r, which is positive.
-template <Operands kOperands = Operands::kSigned>
+template <typename Int = std::int64_t>
 constexpr Fraction FractionOf(std::uint64_t r, std::uint64_t d) noexcept {
-  assert(r < d && (kOperands == Operands::kUnsigned || d <= kMaxMagnitude));
-  if constexpr (kOperands == Operands::kSigned) {
+  assert(r < d && (std::is_unsigned_v<Int> || d <= kMaxMagnitude));
+  if constexpr (std::is_signed_v<Int>) {
     const std::uint64_t twice = r << 1;
     return Fraction{r != 0, twice >= d, twice > d};
   } else {
@@ -128,7 +128,7 @@ using URounded = RoundedTo<std::uint64_t>;
 // signed operands it fits in int64_t when its bits above the low 64 are zero and its low 64 bits
 // are at most 2^63 - 1, or 2^63 for a negative quotient, and for unsigned ones in uint64_t when
 // those bits are zero. The carry out of low + 1 is a bit above them too.
-template <Operands kOperands = Operands::kSigned>
+template <typename Int = std::int64_t>
 WIDE_ARITH_INLINE constexpr auto Round(const Truncated& t, std::uint32_t sign_mask,
                                        Rounding rounding) noexcept {
   const bool is_negative = sign_mask != 0;
@@ -136,7 +136,7 @@ WIDE_ARITH_INLINE constexpr auto Round(const Truncated& t, std::uint32_t sign_ma
   const std::uint64_t low = t.low + static_cast<std::uint64_t>(away);
   const bool carry = low < t.low;
   // As bits, | rather than ||, so that no branch waits on any of them.
-  if constexpr (kOperands == Operands::kSigned) {
+  if constexpr (std::is_signed_v<Int>) {
     const std::uint64_t largest = static_cast<std::uint64_t>(INT64_MAX) + (is_negative ? 1 : 0);
     const unsigned overflow = static_cast<unsigned>(t.above) | static_cast<unsigned>(carry) |
                               static_cast<unsigned>(low > largest);

@@ -35,10 +35,8 @@ constexpr bool RowsHold() {
 }
 static_assert(RowsHold<ShiftRightFor64>() && RowsHold<ShiftRightFor32>());
 // bit 127, which only an unsigned product has, is no part of what n = 0 cuts off
-static_assert(!internal::ShiftFraction<internal::Operands::kUnsigned>(internal::Wide128{0, 0, 0,
-                                                                                        0x80000000},
-                                                                      0)
-                   .cut);
+static_assert(
+    !internal::ShiftFraction<std::uint64_t>(internal::Wide128{0, 0, 0, 0x80000000}, 0).cut);
 // the overflow test and saturation: bits above the low 64 up to n = 63, none from n = 64 on
 static_assert(RoundedQuotient(UINT64_MAX, UINT64_MAX, 63, Rounding::kTowardZero).overflow);
 static_assert(!RoundedQuotient(UINT64_MAX, UINT64_MAX, 64, Rounding::kTowardZero).overflow);

@@ -37,8 +37,7 @@ static_assert(EveryRow(kProductRows, [](const ProductRow& r) {
   return MulWide(r.u, r.v) == r.want && MulWide(r.v, r.u) == r.want;
 }));
 constexpr bool UnsignedProductIs(const ProductRow& r) {
-  constexpr auto kUnsigned = Operands::kUnsigned;
-  return MulWide<kUnsigned>(r.u, r.v) == r.want && MulWide<kUnsigned>(r.v, r.u) == r.want;
+  return MulWide<std::uint64_t>(r.u, r.v) == r.want && MulWide<std::uint64_t>(r.v, r.u) == r.want;
 }
 static_assert(EveryRow(kProductRows, UnsignedProductIs) &&
               EveryRow(kUnsignedProductRows, UnsignedProductIs));

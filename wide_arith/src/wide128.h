@@ -56,17 +56,12 @@ constexpr std::uint64_t Mul32(std::uint32_t x, std::uint32_t y) noexcept {
   return static_cast<std::uint64_t>(x) * y;
 }
 
-// Whose magnitudes a routine multiplies: a signed operand's is at most 2^63, the magnitude of
-// INT64_MIN (kMaxMagnitude); an unsigned operand is its own magnitude, up to 2^64 - 1. Each step
-// that the smaller bound lets take a shortcut is written for both.
-enum class Operands { kSigned, kUnsigned };
-
+// Whose magnitudes a routine multiplies is its operand type Int, std::int64_t or std::uint64_t,
+// which every step that differs between them takes as its template argument: a signed operand's
+// magnitude is at most 2^63, the magnitude of INT64_MIN (kMaxMagnitude); an unsigned operand is
+// its own magnitude, up to 2^64 - 1. Each step that the smaller bound lets take a shortcut is
+// written for both.
 constexpr std::uint64_t kMaxMagnitude = std::uint64_t{1} << 63;
-
-// The operands of a routine on Int: std::int64_t or std::uint64_t.
-template <typename Int>
-inline constexpr Operands kOperandsOf =
-    std::is_signed_v<Int> ? Operands::kSigned : Operands::kUnsigned;
 
 // The signed 64-bit value whose two's complement bit pattern is u. Converting an unsigned value
 // above INT64_MAX to int64_t is implementation-defined before C++20, so it is written out: for
@@ -106,9 +101,9 @@ constexpr std::uint64_t Magnitude64(std::uint64_t x) noexcept { return x; }
 // Schoolbook product on 32-bit digits u = [uh, ul], v = [vh, vl], after the shortcuts that need
 // fewer multiplications. For signed operands the product is at most 2^126, so w3 <= 0x40000000;
 // for unsigned ones it is at most (2^64 - 1)^2 = 2^128 - 2^65 + 1.
-template <Operands kOperands = Operands::kSigned>
+template <typename Int = std::int64_t>
 constexpr Wide128 MulWide(std::uint64_t u, std::uint64_t v) noexcept {
-  assert(kOperands == Operands::kUnsigned ||
+  assert(std::is_unsigned_v<Int> ||
          (u <= kMaxMagnitude && v <= kMaxMagnitude));  // else m below can overflow its word
   const std::uint32_t ul = Lo32(u);
   const std::uint32_t uh = Hi32(u);
@@ -130,7 +125,7 @@ constexpr Wide128 MulWide(std::uint64_t u, std::uint64_t v) noexcept {
   const std::uint64_t t2 = Mul32(ul, vh) + Lo32(x);
   const std::uint32_t w1 = Lo32(t2);
   const std::uint32_t c1 = Hi32(t2);
-  if constexpr (kOperands == Operands::kSigned) {
+  if constexpr (std::is_signed_v<Int>) {
     // m is everything above bit 63 of ul·vl + (uh·vl + ul·vh)·2^32. With uh, vh <= 2^31 that sum
     // is below 2^64 + 2·2^31·(2^32 - 1)·2^32 = 2^96, so m < 2^32 fits in one word.
     const std::uint32_t m = Hi32(x) + c1;
@@ -193,14 +188,14 @@ constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join
 //
 // Inlined into each routine, so that the operands stay in registers: clang on 32-bit x86 would
 // otherwise pass them on to it on the stack.
-template <Operands kOperands = Operands::kSigned, typename Reduction, typename Finish>
+template <typename Int = std::int64_t, typename Reduction, typename Finish>
 WIDE_ARITH_INLINE constexpr auto ReduceProduct(std::uint64_t u, std::uint64_t v, Reduction reduce,
                                                Finish finish) {
   using Result = decltype(finish(reduce(Wide128{})));
   if (v == 0) {
     return Result{};
   }
-  return finish(reduce(MulWide<kOperands>(u, v)));
+  return finish(reduce(MulWide<Int>(u, v)));
 }
 
 }  // namespace wide_arith::internal
