@@ -54,27 +54,13 @@ constexpr Fraction FractionOf(std::uint64_t r, std::uint64_t d) noexcept {
 }
 
 // Whether the magnitude of a quotient whose truncation cut off `fraction` rounds away from zero,
-// to ⌊P / D⌋ + 1. `odd` is the truncated quotient's lowest bit, `negative` the quotient's sign. A
-// value outside the enumeration is a precondition broken (only a cast makes one): it asserts, and
-// where asserts are off it rounds toward zero.
+// to ⌊P / D⌋ + 1: the one rule of every form (ratio.h's RoundsAway, which asserts on a value
+// outside the enumeration). `odd` is the truncated quotient's lowest bit, `negative` the
+// quotient's sign.
 WIDE_ARITH_INLINE constexpr bool RoundsAway(Rounding rounding, const Fraction& fraction, bool odd,
                                             bool negative) noexcept {
-  switch (rounding) {
-    case Rounding::kTowardZero:
-      return false;
-    case Rounding::kAwayFromZero:
-      return fraction.cut;
-    case Rounding::kTowardNegative:
-      return fraction.cut && negative;
-    case Rounding::kTowardPositive:
-      return fraction.cut && !negative;
-    case Rounding::kTiesToEven:  // above one half, or a tie with an odd quotient
-      return fraction.above_half || (fraction.half && odd);
-    case Rounding::kTiesToAway:
-      return fraction.half;
-  }
-  assert(false && "not a wide_arith::Rounding");
-  return false;
+  return ratio_internal::RoundsAway<bool>(rounding, fraction.cut, fraction.half,
+                                          fraction.above_half, odd, negative);
 }
 
 // A mode known when compiling: a routine inlined with one folds RoundsAway into the few

@@ -42,6 +42,45 @@
 namespace wide_arith {
 namespace ratio_internal {
 
+// The logic of the rounding rule on facts held as bools, as the general routines hold them, or as
+// words holding 0 or 1, as the ratio holds them so that no compiler makes a branch of a bool's
+// && or ?: on data it cannot predict; each kind keeps the operators its callers were measured
+// with (docs/performance.md).
+constexpr bool And(bool x, bool y) noexcept { return x && y; }
+constexpr bool Or(bool x, bool y) noexcept { return x || y; }
+constexpr bool Not(bool x) noexcept { return !x; }
+constexpr std::uint64_t And(std::uint64_t x, std::uint64_t y) noexcept { return x & y; }
+constexpr std::uint64_t Or(std::uint64_t x, std::uint64_t y) noexcept { return x | y; }
+constexpr std::uint64_t Not(std::uint64_t x) noexcept { return x ^ 1; }
+
+// The rounding rule, written once for every form of the library, signed and unsigned, general and
+// by a ratio: whether a magnitude whose truncation cut off a fraction F rounds away from zero, to
+// floor + 1. cut is F > 0, half F >= 1/2, above_half F > 1/2, odd the truncated magnitude's lowest
+// bit and negative the quotient's sign (0 for unsigned operands, so that toward negative rounds
+// as toward zero and toward positive as away from zero), each a bool or a word of 0 or 1 (Bit). A
+// value outside the enumeration (only a cast makes one) is a precondition broken: it asserts, and
+// where asserts are off it rounds toward zero.
+template <typename Bit>
+WIDE_ARITH_RATIO_INLINE constexpr Bit RoundsAway(Rounding rounding, Bit cut, Bit half,
+                                                 Bit above_half, Bit odd, Bit negative) noexcept {
+  switch (rounding) {
+    case Rounding::kTowardZero:
+      return Bit{0};
+    case Rounding::kAwayFromZero:
+      return cut;
+    case Rounding::kTowardNegative:
+      return And(cut, negative);
+    case Rounding::kTowardPositive:
+      return And(cut, Not(negative));
+    case Rounding::kTiesToEven:  // above one half, or a tie with an odd quotient
+      return Or(above_half, And(half, odd));
+    case Rounding::kTiesToAway:
+      return half;
+  }
+  assert(false && "not a wide_arith::Rounding");
+  return Bit{0};
+}
+
 // The arithmetic of kBits-bit values, each held in a std::uint64_t with the bits above zero. Every
 // step that can carry past kBits bits masks its result with kMask, a no-op at 64 bits: so the
 // narrow instance wraps wherever the 64-bit one does, and a step that is exact only in wider
@@ -267,8 +306,8 @@ struct Result {
 };
 
 // a·b/c for the record of b/c, rounded as `rounding` says, as Prodquo(a, b, c, rounding) gives
-// it. The modes are read as in rounding.h: a magnitude rounds away from zero to floor + 1 where
-// the part cut off asks for it, and the sign comes after.
+// it: a magnitude rounds away from zero to floor + 1 where RoundsAway says, and the sign comes
+// after.
 template <unsigned kBits>
 WIDE_ARITH_RATIO_INLINE constexpr Result Apply(const Record<kBits>& r, std::int64_t a,
                                                Rounding rounding) noexcept {
@@ -286,30 +325,8 @@ WIDE_ARITH_RATIO_INLINE constexpr Result Apply(const Record<kBits>& r, std::int6
   const std::uint64_t twice = (t.remainder << 1) & W::kMask;
   const std::uint64_t half = 1 ^ Below<kBits>(twice, r.divisor);
   const std::uint64_t above_half = Below<kBits>(r.divisor, twice);
-  std::uint64_t away = 0;
-  switch (rounding) {
-    case Rounding::kTowardZero:
-      break;
-    case Rounding::kAwayFromZero:
-      away = cut;
-      break;
-    case Rounding::kTowardNegative:
-      away = cut & negative;
-      break;
-    case Rounding::kTowardPositive:
-      away = cut & (1 ^ negative);
-      break;
-    case Rounding::kTiesToEven:
-      away = above_half | (half & t.low);
-      break;
-    case Rounding::kTiesToAway:
-      away = half;
-      break;
-    default:  // a value outside the enumeration: a precondition broken, toward zero without asserts
-      assert(false && "not a wide_arith::Rounding");
-      break;
-  }
-  away &= 1;
+  const std::uint64_t away =
+      RoundsAway<std::uint64_t>(rounding, cut, half, above_half, t.low & 1, negative) & 1;
   const std::uint64_t away_mask = 0 - away;
   const std::uint64_t sign = (0 - negative) & W::kMask;
   const std::uint64_t low = (t.low + away) & W::kMask;
@@ -341,9 +358,8 @@ struct UResult {
 };
 
 // a·b/c for the record of the unsigned b/c, rounded as `rounding` says, as UProdquo(a, b, c,
-// rounding) gives it: Apply with no signs, where toward negative rounds as toward zero and toward
-// positive as away from zero. d may exceed 2^(kBits-1), so the remainder is set against what is
-// left up to d, d - remainder, which is positive, rather than doubled.
+// rounding) gives it: Apply with no signs. d may exceed 2^(kBits-1), so the remainder is set
+// against what is left up to d, d - remainder, which is positive, rather than doubled.
 template <unsigned kBits>
 WIDE_ARITH_RATIO_INLINE constexpr UResult ApplyUnsigned(const Record<kBits>& r, std::uint64_t a,
                                                         Rounding rounding) noexcept {
@@ -353,26 +369,8 @@ WIDE_ARITH_RATIO_INLINE constexpr UResult ApplyUnsigned(const Record<kBits>& r, 
   const std::uint64_t rest = (r.divisor - t.remainder) & W::kMask;
   const std::uint64_t half = 1 ^ Below<kBits>(t.remainder, rest);
   const std::uint64_t above_half = Below<kBits>(rest, t.remainder);
-  std::uint64_t away = 0;
-  switch (rounding) {
-    case Rounding::kTowardZero:
-    case Rounding::kTowardNegative:
-      break;
-    case Rounding::kAwayFromZero:
-    case Rounding::kTowardPositive:
-      away = cut;
-      break;
-    case Rounding::kTiesToEven:
-      away = above_half | (half & t.low);
-      break;
-    case Rounding::kTiesToAway:
-      away = half;
-      break;
-    default:  // a value outside the enumeration: a precondition broken, toward zero without asserts
-      assert(false && "not a wide_arith::Rounding");
-      break;
-  }
-  away &= 1;
+  const std::uint64_t away =
+      RoundsAway<std::uint64_t>(rounding, cut, half, above_half, t.low & 1, 0) & 1;
   const std::uint64_t value = (t.low + away) & W::kMask;
   const std::uint64_t overflow = NonZero<kBits>(t.above) | Below<kBits>(value, t.low);
   const std::uint64_t clamp = (0 - overflow) & W::kMask;
