@@ -11,7 +11,8 @@
 // between them. The width of a pointer does not tell it: wasm32 has 32-bit pointers but 64-bit
 // integers that its engines run as 64-bit machine operations, and so do x86-64's x32 and
 // AArch64's ILP32. So the targets whose registers are 64 bits wide are named, and every other
-// target with 64-bit pointers is taken to have them too. The measurements the rule rests on are in
+// target with 64-bit pointers is taken to have them too (ratio.h's kWideRegisters, which the
+// inline ratio reads as well). The measurements the rule rests on are in
 // docs/performance.md, "Forms and the target".
 //
 // Built with -DWIDE_ARITH_REGISTER_BITS=32 or =64, the library takes the forms for that width on
@@ -26,6 +27,8 @@
 
 #include <cstdint>
 
+#include "wide_arith/wide_arith.h"  // the rule's targets, which the inline ratio follows too
+
 namespace wide_arith::internal {
 
 #if defined(WIDE_ARITH_REGISTER_BITS)
@@ -33,12 +36,8 @@ namespace wide_arith::internal {
 #error "WIDE_ARITH_REGISTER_BITS must be 32 or 64"
 #endif
 inline constexpr bool kWideRegisters = WIDE_ARITH_REGISTER_BITS == 64;
-#elif UINTPTR_MAX > 0xFFFFFFFFU || defined(__x86_64__) || defined(_M_X64) || \
-    defined(__aarch64__) || defined(_M_ARM64) || defined(__wasm__) ||        \
-    (defined(__riscv_xlen) && __riscv_xlen == 64)
-inline constexpr bool kWideRegisters = true;
 #else
-inline constexpr bool kWideRegisters = false;
+inline constexpr bool kWideRegisters = ratio_internal::kWideRegisters;
 #endif
 
 // MulShr64's shift: in two 64-bit halves, or in 32-bit words.

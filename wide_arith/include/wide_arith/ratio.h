@@ -38,6 +38,12 @@
 #else
 #define WIDE_ARITH_RATIO_INLINE inline
 #endif
+// The rounding rule's operators are an instruction each: inlined, built for size as well.
+#if defined(__GNUC__)
+#define WIDE_ARITH_RULE_INLINE [[gnu::always_inline]] inline
+#else
+#define WIDE_ARITH_RULE_INLINE inline
+#endif
 
 namespace wide_arith {
 namespace ratio_internal {
@@ -46,12 +52,16 @@ namespace ratio_internal {
 // words holding 0 or 1, as the ratio holds them so that no compiler makes a branch of a bool's
 // && or ?: on data it cannot predict; each kind keeps the operators its callers were measured
 // with (docs/performance.md).
-constexpr bool And(bool x, bool y) noexcept { return x && y; }
-constexpr bool Or(bool x, bool y) noexcept { return x || y; }
-constexpr bool Not(bool x) noexcept { return !x; }
-constexpr std::uint64_t And(std::uint64_t x, std::uint64_t y) noexcept { return x & y; }
-constexpr std::uint64_t Or(std::uint64_t x, std::uint64_t y) noexcept { return x | y; }
-constexpr std::uint64_t Not(std::uint64_t x) noexcept { return x ^ 1; }
+WIDE_ARITH_RULE_INLINE constexpr bool And(bool x, bool y) noexcept { return x && y; }
+WIDE_ARITH_RULE_INLINE constexpr bool Or(bool x, bool y) noexcept { return x || y; }
+WIDE_ARITH_RULE_INLINE constexpr bool Not(bool x) noexcept { return !x; }
+WIDE_ARITH_RULE_INLINE constexpr std::uint64_t And(std::uint64_t x, std::uint64_t y) noexcept {
+  return x & y;
+}
+WIDE_ARITH_RULE_INLINE constexpr std::uint64_t Or(std::uint64_t x, std::uint64_t y) noexcept {
+  return x | y;
+}
+WIDE_ARITH_RULE_INLINE constexpr std::uint64_t Not(std::uint64_t x) noexcept { return x ^ 1; }
 
 // The rounding rule, written once for every form of the library, signed and unsigned, general and
 // by a ratio: whether a magnitude whose truncation cut off a fraction F rounds away from zero, to
@@ -62,7 +72,7 @@ constexpr std::uint64_t Not(std::uint64_t x) noexcept { return x ^ 1; }
 // where asserts are off it rounds toward zero.
 template <typename Bit>
 WIDE_ARITH_RATIO_INLINE constexpr Bit RoundsAway(Rounding rounding, Bit cut, Bit half,
-                                                 Bit above_half, Bit odd, Bit negative) noexcept {
+                                                Bit above_half, Bit odd, Bit negative) noexcept {
   switch (rounding) {
     case Rounding::kTowardZero:
       return Bit{0};
@@ -192,11 +202,27 @@ constexpr std::int64_t SignedOf(std::uint64_t u) noexcept {
   return u < W::kTop ? static_cast<std::int64_t>(u) : -static_cast<std::int64_t>(~u & W::kMask) - 1;
 }
 
-// 1 where x < y, else 0, for kBits-bit x and y: the borrow out of x - y, from its bits, where a
-// compare would be a branch on a target without flags to set from one (Cortex-M0 for 64 bits).
+// Whether the target's general registers hold 64 bits, so that a 64-bit compare is one
+// instruction: named where a 32-bit pointer hides it (wasm32, x32, AArch64's ILP32), assumed
+// wherever pointers are 64 bits. The library's forms follow the same rule (src/forms.h reads it).
+#if UINTPTR_MAX > 0xFFFFFFFFU || defined(__x86_64__) || defined(_M_X64) || defined(__aarch64__) || \
+    defined(_M_ARM64) || defined(__wasm__) || (defined(__riscv_xlen) && __riscv_xlen == 64)
+inline constexpr bool kWideRegisters = true;
+#else
+inline constexpr bool kWideRegisters = false;
+#endif
+
+// 1 where x < y, else 0, for kBits-bit x and y. On 64-bit registers a compare; elsewhere the
+// borrow out of x - y, from its bits, where a 64-bit compare would be a branch on a target without
+// flags to set from one (Cortex-M0). The narrow instance always takes the borrow, which the
+// 64-bit compare needs no proof for.
 template <unsigned kBits>
 WIDE_ARITH_RATIO_INLINE constexpr std::uint64_t Below(std::uint64_t x, std::uint64_t y) noexcept {
-  return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
+  if constexpr (kBits == 64 && kWideRegisters) {
+    return static_cast<std::uint64_t>(x < y);
+  } else {
+    return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
+  }
 }
 
 // 1 where x != 0, else 0.
