@@ -72,6 +72,12 @@ WIDE_ARITH_INLINE bool CheckedRemainderForm(QuotientRemainderOf<Int>* result, In
   return q.quotient.overflow;
 }
 
+// The rounded quotient with this build's long divisions, for the compile-time rows.
+template <typename Int>
+constexpr RoundedTo<Int> RoundedQuotient(Int a, Int b, Int c, Rounding rounding) {
+  return ProdquoRounded<LongDivisionsHere>(a, b, c, rounding);
+}
+
 // Compile-time rows, for every form of the long division on every target: a wrong result in any
 // mode, or undefined behaviour on the way to it, stops the build.
 template <typename Int, std::size_t kRows>

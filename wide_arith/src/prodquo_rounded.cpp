@@ -11,16 +11,9 @@ namespace {
 
 using Words32 = internal::WithLongDivision<internal::LongDivisionForm::kFor32>;
 
-constexpr bool RemainderIs(std::int64_t a, std::int64_t b, std::int64_t c, Rounding rounding,
-                           std::int64_t q, std::int64_t r) {
-  return internal::RemainderIs(a, b, c, rounding, q, r);
-}
-
-// The rounded quotient with this build's long divisions.
-constexpr internal::RoundedTo<std::int64_t> RoundedQuotient(std::int64_t a, std::int64_t b,
-                                                            std::int64_t c, Rounding rounding) {
-  return internal::ProdquoRounded<internal::LongDivisionsHere>(a, b, c, rounding);
-}
+// The checks below on std::int64_t operands, whose literals would otherwise deduce int.
+constexpr auto RemainderIs = internal::RemainderIs<std::int64_t>;
+constexpr auto RoundedQuotient = internal::RoundedQuotient<std::int64_t>;
 
 static_assert(internal::RoundingRowsHold(internal::kProdquoRoundingRows));
 // the remainder's sign in each mode: that of a·b toward zero, of c toward negative

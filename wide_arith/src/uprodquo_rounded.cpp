@@ -9,16 +9,9 @@
 namespace wide_arith {
 namespace {
 
-constexpr bool RemainderIs(std::uint64_t a, std::uint64_t b, std::uint64_t c, Rounding rounding,
-                           std::uint64_t q, std::uint64_t r) {
-  return internal::RemainderIs(a, b, c, rounding, q, r);
-}
-
-// The rounded quotient with this build's long divisions.
-constexpr internal::RoundedTo<std::uint64_t> RoundedQuotient(std::uint64_t a, std::uint64_t b,
-                                                             std::uint64_t c, Rounding rounding) {
-  return internal::ProdquoRounded<internal::LongDivisionsHere>(a, b, c, rounding);
-}
+// The checks below on std::uint64_t operands, whose literals would otherwise deduce int.
+constexpr auto RemainderIs = internal::RemainderIs<std::uint64_t>;
+constexpr auto RoundedQuotient = internal::RoundedQuotient<std::uint64_t>;
 
 static_assert(internal::RoundingRowsHold(internal::kUProdquoRoundingRows));
 // the remainder modulo 2^64, rounded down and up, over each kind of divisor
