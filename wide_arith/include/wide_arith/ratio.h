@@ -72,7 +72,7 @@ WIDE_ARITH_RULE_INLINE constexpr std::uint64_t Not(std::uint64_t x) noexcept { r
 // where asserts are off it rounds toward zero.
 template <typename Bit>
 WIDE_ARITH_RATIO_INLINE constexpr Bit RoundsAway(Rounding rounding, Bit cut, Bit half,
-                                                Bit above_half, Bit odd, Bit negative) noexcept {
+                                                 Bit above_half, Bit odd, Bit negative) noexcept {
   switch (rounding) {
     case Rounding::kTowardZero:
       return Bit{0};
