@@ -83,8 +83,8 @@ constexpr Fraction ShiftFraction(const Wide128& p, unsigned n) noexcept {
   const unsigned s = k % 64;
   // As bits, & and | rather than && and ||, which compilers may make branches on n (see
   // ShiftTruncated).
-  const auto half = static_cast<unsigned>((x >> s) & 1) &
-                    (std::is_signed_v<Int> ? 1U : static_cast<unsigned>(n != 0));
+  constexpr unsigned kSigned = std::is_signed_v<Int> ? 1U : 0U;  // no bit 127 to mask
+  const auto half = static_cast<unsigned>((x >> s) & 1) & (kSigned | static_cast<unsigned>(n != 0));
   const unsigned below = static_cast<unsigned>((((x << 1) << (63 - s)) | (low & in_high)) != 0) &
                          static_cast<unsigned>(n != 0);
   return Fraction{(half | below) != 0, half != 0, (half & below) != 0};

@@ -75,6 +75,7 @@ WIDE_ARITH_RATIO_INLINE constexpr Bit RoundsAway(Rounding rounding, Bit cut, Bit
                                                  Bit above_half, Bit odd, Bit negative) noexcept {
   switch (rounding) {
     case Rounding::kTowardZero:
+      // cppcheck-suppress knownConditionTrueFalse ; for Bit = bool, false is the answer
       return Bit{0};
     case Rounding::kAwayFromZero:
       return cut;
@@ -88,6 +89,7 @@ WIDE_ARITH_RATIO_INLINE constexpr Bit RoundsAway(Rounding rounding, Bit cut, Bit
       return half;
   }
   assert(false && "not a wide_arith::Rounding");
+  // cppcheck-suppress knownConditionTrueFalse ; toward zero, where asserts are off
   return Bit{0};
 }
 
