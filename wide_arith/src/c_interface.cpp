@@ -79,18 +79,17 @@ wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int
   if (refused != WIDE_ARITH_OK) {
     return refused;
   }
+  std::conditional_t<std::is_signed_v<Int>, wide_arith::QuotientRemainder,
+                     wide_arith::UQuotientRemainder>
+      q{};
   bool overflow = false;
   if constexpr (std::is_signed_v<Int>) {
-    wide_arith::QuotientRemainder q{};
     overflow = wide_arith::CheckedProdquoWithRemainder(&q, a, b, c, ToRounding(r));
-    *quotient = q.quotient;
-    *remainder = q.remainder;
   } else {
-    wide_arith::UQuotientRemainder q{};
     overflow = wide_arith::CheckedUProdquoWithRemainder(&q, a, b, c, ToRounding(r));
-    *quotient = q.quotient;
-    *remainder = q.remainder;
   }
+  *quotient = q.quotient;
+  *remainder = q.remainder;
   return Status(overflow);
 }
 

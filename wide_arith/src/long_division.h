@@ -387,10 +387,9 @@ using WithLongDivision = LongDivisions<kForm, LongDivisionsHere::kAbove63>;
 template <typename Visit>
 constexpr bool ForEachLongDivision(Visit visit) {
   using Form = LongDivisionForm;
-  constexpr Form kAbove = LongDivisionsHere::kAbove63;
-  const bool for64 = visit(LongDivisions<Form::kFor64, kAbove>{}, "for 64-bit registers");
-  const bool for32 = visit(LongDivisions<Form::kFor32, kAbove>{}, "for 32-bit registers");
-  const bool add_back = visit(LongDivisions<Form::kAddBack, kAbove>{}, "adding back 2d");
+  const bool for64 = visit(WithLongDivision<Form::kFor64>{}, "for 64-bit registers");
+  const bool for32 = visit(WithLongDivision<Form::kFor32>{}, "for 32-bit registers");
+  const bool add_back = visit(WithLongDivision<Form::kAddBack>{}, "adding back 2d");
   return for64 && for32 && add_back;
 }
 template <typename Visit>

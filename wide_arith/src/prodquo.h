@@ -54,6 +54,8 @@ WIDE_ARITH_INLINE constexpr Truncated TruncatedOf(const Wide128& p, std::uint64_
     return Truncated{q.quotient, false, Fraction{}, 0};
   }
 }
+// The long divisions are called where the dispatch picks them, each written out: an inlined helper
+// in their place cost g++ a register in Prodquo's frame on Cortex-M3 at -O2 (docs/firmware.md).
 template <typename Divisions, bool kForRounding, typename Int = std::int64_t>
 constexpr Truncated DivideTruncated(const Wide128& p, std::uint64_t d) {
   if (Hi32(d) != 0) {

@@ -53,16 +53,6 @@ constexpr Fraction FractionOf(std::uint64_t r, std::uint64_t d) noexcept {
   }
 }
 
-// Whether the magnitude of a quotient whose truncation cut off `fraction` rounds away from zero,
-// to ⌊P / D⌋ + 1: the one rule of every form (ratio.h's RoundsAway, which asserts on a value
-// outside the enumeration). `odd` is the truncated quotient's lowest bit, `negative` the
-// quotient's sign.
-WIDE_ARITH_INLINE constexpr bool RoundsAway(Rounding rounding, const Fraction& fraction, bool odd,
-                                            bool negative) noexcept {
-  return ratio_internal::RoundsAway<bool>(rounding, fraction.cut, fraction.half,
-                                          fraction.above_half, odd, negative);
-}
-
 // A mode known when compiling: a routine inlined with one folds RoundsAway into the few
 // instructions that the mode needs, and computes only the parts of the fraction that it reads.
 template <Rounding kMode>
@@ -118,7 +108,10 @@ template <typename Int = std::int64_t>
 WIDE_ARITH_INLINE constexpr auto Round(const Truncated& t, std::uint32_t sign_mask,
                                        Rounding rounding) noexcept {
   const bool is_negative = sign_mask != 0;
-  const bool away = RoundsAway(rounding, t.fraction, (t.low & 1) != 0, is_negative);
+  // Whether the magnitude rounds away from zero to ⌊P / D⌋ + 1: the one rule of every form.
+  const bool away =
+      ratio_internal::RoundsAway<bool>(rounding, t.fraction.cut, t.fraction.half,
+                                       t.fraction.above_half, (t.low & 1) != 0, is_negative);
   const std::uint64_t low = t.low + static_cast<std::uint64_t>(away);
   const bool carry = low < t.low;
   // As bits, | rather than ||, so that no branch waits on any of them.
