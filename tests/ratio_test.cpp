@@ -105,6 +105,21 @@ std::uint64_t Magnitude(std::int64_t x) {
   return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
 }
 
+// The borrow form of the ratio's compare at 64 bits, which only targets without 64-bit registers
+// run, against the compare, on every pair of the boundary values and their neighbours.
+TEST(Ratio, BorrowFormOfTheCompareAt64BitsIsTheCompare) {
+  namespace ri = wide_arith::ratio_internal;
+  for (const std::int64_t sx : Values()) {
+    for (const std::int64_t sy : Values()) {
+      for (const std::uint64_t dx : {0U, 1U}) {
+        const std::uint64_t x = testing_bits::U64(sx) + dx;
+        const std::uint64_t y = testing_bits::U64(sy);
+        ASSERT_EQ(ri::BelowByBorrow<64>(x, y), x < y ? 1U : 0U) << std::hex << x << " " << y;
+      }
+    }
+  }
+}
+
 TEST(Ratio, EveryFormEqualsProdquoOnRatiosDrawnToBreakIt) {
   long checked = 0;
   for (const std::int64_t b : Values()) {

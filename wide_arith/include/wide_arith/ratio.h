@@ -214,16 +214,23 @@ inline constexpr bool kWideRegisters = true;
 inline constexpr bool kWideRegisters = false;
 #endif
 
-// 1 where x < y, else 0, for kBits-bit x and y. On 64-bit registers a compare; elsewhere the
-// borrow out of x - y, from its bits, where a 64-bit compare would be a branch on a target without
-// flags to set from one (Cortex-M0). The narrow instance always takes the borrow, which the
-// 64-bit compare needs no proof for.
+// 1 where x < y, else 0, for kBits-bit x and y, as the borrow out of x - y from its bits, where a
+// 64-bit compare would be a branch on a target without flags to set from one (Cortex-M0).
+template <unsigned kBits>
+WIDE_ARITH_RATIO_INLINE constexpr std::uint64_t BelowByBorrow(std::uint64_t x,
+                                                              std::uint64_t y) noexcept {
+  return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
+}
+
+// 1 where x < y, else 0: on 64-bit registers a compare, elsewhere the borrow. The narrow instance
+// always takes the borrow; the tests check the borrow at 64 bits against the compare on every
+// host, so that a host with 64-bit registers tests the form it does not run.
 template <unsigned kBits>
 WIDE_ARITH_RATIO_INLINE constexpr std::uint64_t Below(std::uint64_t x, std::uint64_t y) noexcept {
   if constexpr (kBits == 64 && kWideRegisters) {
     return static_cast<std::uint64_t>(x < y);
   } else {
-    return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
+    return BelowByBorrow<kBits>(x, y);
   }
 }
 
