@@ -35,8 +35,8 @@ extern "C" {
   return internal::LongDivisionAbove63For32(p, d);
 }
 [[gnu::noinline]] std::int64_t wide_arith_steps_ratio(
-    std::int64_t a, const wide_arith::ratio_internal::Record<64>& ratio) {
-  return wide_arith::ratio_internal::Apply(ratio, a, wide_arith::Rounding::kTiesToEven).value;
+    std::int64_t a, const wide_arith::detail::Record<64>& ratio) {
+  return wide_arith::detail::Apply(ratio, a, wide_arith::Rounding::kTiesToEven).value;
 }
 [[gnu::noinline]] std::int64_t wide_arith_steps_prodquo(std::int64_t a, std::int64_t b,
                                                         std::int64_t c) {
@@ -75,7 +75,7 @@ int main() {
       sink = q.quotient ^ q.remainder;
     }
   }
-  const auto ratio = wide_arith::ratio_internal::Make<64>(operands[0][1], operands[0][2]);
+  const auto ratio = wide_arith::detail::Make<64>(operands[0][1], operands[0][2]);
   sink = static_cast<std::uint64_t>(wide_arith_steps_ratio(operands[0][0], ratio));
   sink = static_cast<std::uint64_t>(wide_arith_steps_ratio(operands[1][0], ratio));
   sink = static_cast<std::uint64_t>(

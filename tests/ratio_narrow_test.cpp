@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace ri = wide_arith::ratio_internal;
+namespace ri = wide_arith::detail;
 using wide_arith::Rounding;
 
 constexpr unsigned kBits = 8;
@@ -82,7 +82,7 @@ int main() {
         for (int mode = 0; mode < 6; ++mode) {
           const auto rounding = static_cast<Rounding>(mode);
           const int q = RoundedQuotient(a * b, c, rounding);
-          const ri::Result got = ri::Apply<kBits>(ratio, a, rounding);
+          const ri::Result<std::int64_t> got = ri::Apply<kBits>(ratio, std::int64_t{a}, rounding);
           const bool overflow = q < kLow || q > kHigh;
           const int saturated = q < kLow ? kLow : q > kHigh ? kHigh : q;
           check(got.value == Wrapped(q), "quotient", a, b, c, mode, static_cast<long>(got.value),
@@ -107,8 +107,8 @@ int main() {
         for (int mode = 0; mode < 6; ++mode) {
           const auto rounding = static_cast<Rounding>(mode);
           const int q = RoundedQuotient(a * b, c, rounding);
-          const ri::UResult got =
-              ri::ApplyUnsigned<kBits>(ratio, static_cast<std::uint64_t>(a), rounding);
+          const ri::Result<std::uint64_t> got =
+              ri::Apply<kBits>(ratio, static_cast<std::uint64_t>(a), rounding);
           const bool overflow = q > 255;
           const int saturated = overflow ? 255 : q;
           const int remainder = (a * b - q * c) & 0xFF;

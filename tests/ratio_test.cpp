@@ -108,7 +108,7 @@ std::uint64_t Magnitude(std::int64_t x) {
 // The borrow form of the ratio's compare at 64 bits, which only targets without 64-bit registers
 // run, against the compare, on every pair of the boundary values and their neighbours.
 TEST(Ratio, BorrowFormOfTheCompareAt64BitsIsTheCompare) {
-  namespace ri = wide_arith::ratio_internal;
+  namespace ri = wide_arith::detail;
   for (const std::int64_t sx : Values()) {
     for (const std::int64_t sy : Values()) {
       for (const std::uint64_t dx : {0U, 1U}) {

@@ -47,28 +47,25 @@ constexpr wide_arith_status Status(bool overflow) {
 // A made ratio's divisor is at least 1; a C ratio that no init made, zero-filled as a static or
 // calloc'd one is, has divisor 0, and is a zero divisor: the status forms report it, and the
 // others end the program, as for a c of 0.
-namespace ratio_internal = wide_arith::ratio_internal;
+namespace detail = wide_arith::detail;
 template <typename CRatio>
-ratio_internal::Record<64> RecordOf(const CRatio* ratio) {
-  ratio_internal::Record<64> record{};
+detail::Record<64> RecordOf(const CRatio* ratio) {
+  detail::Record<64> record{};
   std::memcpy(&record, ratio, sizeof record);
   return record;
 }
 template <typename CRatio>
-ratio_internal::Record<64> MadeRecordOf(const CRatio* ratio) {
-  const ratio_internal::Record<64> record = RecordOf(ratio);
+detail::Record<64> MadeRecordOf(const CRatio* ratio) {
+  const detail::Record<64> record = RecordOf(ratio);
   EndIfZero(record.divisor);
   return record;
 }
 
 // What the C++ ratio forms give for the C ratio's record: they are this call's fields.
-WIDE_ARITH_RATIO_INLINE ratio_internal::Result ByRatio(const ratio_internal::Record<64>& record,
-                                                       std::int64_t a, wide_arith_rounding r) {
-  return ratio_internal::Apply(record, a, ToRounding(r));
-}
-WIDE_ARITH_RATIO_INLINE ratio_internal::UResult ByRatio(const ratio_internal::Record<64>& record,
-                                                        std::uint64_t a, wide_arith_rounding r) {
-  return ratio_internal::ApplyUnsigned(record, a, ToRounding(r));
+template <typename Int>
+WIDE_ARITH_DETAIL_INLINE detail::Result<Int> ByRatio(const detail::Record<64>& record, Int a,
+                                                     wide_arith_rounding r) {
+  return detail::Apply(record, a, ToRounding(r));
 }
 
 // The C face of a remainder form, on either operands: the C++ form that reports the overflow.
@@ -96,7 +93,7 @@ wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int
 // The C face of a ratio's checked and remainder forms, on either kind of ratio.
 template <typename CRatio, typename Int>
 wide_arith_status ByRatioChecked(Int* result, const CRatio* ratio, Int a, wide_arith_rounding r) {
-  const ratio_internal::Record<64> record = RecordOf(ratio);
+  const detail::Record<64> record = RecordOf(ratio);
   const wide_arith_status refused = Refused(record.divisor, r);
   if (refused != WIDE_ARITH_OK) {
     return refused;
@@ -108,7 +105,7 @@ wide_arith_status ByRatioChecked(Int* result, const CRatio* ratio, Int a, wide_a
 template <typename CRatio, typename Int>
 wide_arith_status ByRatioWithRemainder(Int* quotient, Int* remainder, const CRatio* ratio, Int a,
                                        wide_arith_rounding r) {
-  const ratio_internal::Record<64> record = RecordOf(ratio);
+  const detail::Record<64> record = RecordOf(ratio);
   const wide_arith_status refused = Refused(record.divisor, r);
   if (refused != WIDE_ARITH_OK) {
     return refused;

@@ -11,8 +11,8 @@
 // between them. The width of a pointer does not tell it: wasm32 has 32-bit pointers but 64-bit
 // integers that its engines run as 64-bit machine operations, and so do x86-64's x32 and
 // AArch64's ILP32. So the targets whose registers are 64 bits wide are named, and every other
-// target with 64-bit pointers is taken to have them too (ratio.h's kWideRegisters, which the
-// inline ratio reads as well). The measurements the rule rests on are in
+// target with 64-bit pointers is taken to have them too (the kernel's kWideRegisters, which
+// the inline ratio reads as well). The measurements the rule rests on are in
 // docs/performance.md, "Forms and the target".
 //
 // Built with -DWIDE_ARITH_REGISTER_BITS=32 or =64, the library takes the forms for that width on
@@ -37,7 +37,7 @@ namespace wide_arith::internal {
 #endif
 inline constexpr bool kWideRegisters = WIDE_ARITH_REGISTER_BITS == 64;
 #else
-inline constexpr bool kWideRegisters = ratio_internal::kWideRegisters;
+inline constexpr bool kWideRegisters = detail::kWideRegisters;
 #endif
 
 // MulShr64's shift: in two 64-bit halves, or in 32-bit words.

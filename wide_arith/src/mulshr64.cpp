@@ -54,9 +54,9 @@ template <internal::Shift kShift>
 constexpr bool EdgeRowsHold() {
   return internal::EveryRowBothWays(internal::kMulShr64Rows, [](std::uint64_t a, std::uint64_t b,
                                                                 const internal::MulShr64Row& t) {
-    return static_cast<std::uint64_t>(internal::MulShr64In<kShift>(
-               internal::ToSigned64(a), internal::ToSigned64(b), static_cast<std::uint8_t>(t.n))) ==
-           t.want;
+    return static_cast<std::uint64_t>(
+               internal::MulShr64In<kShift>(internal::ToSigned<64>(a), internal::ToSigned<64>(b),
+                                            static_cast<std::uint8_t>(t.n))) == t.want;
   });
 }
 static_assert(EdgeRowsHold<ShiftRightFor64>() && EdgeRowsHold<ShiftRightFor32>());

@@ -52,8 +52,8 @@ constexpr bool EdgeRowsHold() {
   return internal::EveryRowBothWays(
       internal::kProdquoRows, [](std::uint64_t a, std::uint64_t b, const internal::ProdquoRow& t) {
         return static_cast<std::uint64_t>(internal::ProdquoTowardZero<Divisions>(
-                   internal::ToSigned64(a), internal::ToSigned64(b), internal::ToSigned64(t.c))) ==
-               t.want;
+                   internal::ToSigned<64>(a), internal::ToSigned<64>(b),
+                   internal::ToSigned<64>(t.c))) == t.want;
       });
 }
 static_assert(internal::ForEachLongDivision([](auto form, const char* /*name*/) {

@@ -146,7 +146,7 @@ WIDE_ARITH_INLINE constexpr RoundedWithRemainderOf<Int> ProdquoRoundedWithRemain
       [d, product_sign_mask, rounding](std::uint32_t sign_mask, const Truncated& t)
           WIDE_ARITH_INLINE_LAMBDA {
             const RoundedTo<Int> q = Round<Int>(t, sign_mask, rounding);
-            const std::uint64_t left = t.remainder - (q.away ? d : 0);
+            const std::uint64_t left = detail::Left<64>(t.remainder, d, q.away);
             return RoundedWithRemainderOf<Int>{q, LowAs<Int>(left, product_sign_mask)};
           });
 }

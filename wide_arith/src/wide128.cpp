@@ -19,8 +19,9 @@ constexpr Wide128 Negated(Wide128 w) {
 constexpr std::uint64_t LowBits(const Wide128& w) { return Join64(w.w1, w.w0); }
 
 // the bit-pattern conversion, on both sides of 2^63
-static_assert(ToSigned64(0) == 0 && ToSigned64(0x7FFFFFFFFFFFFFFF) == INT64_MAX);
-static_assert(ToSigned64(0x8000000000000000) == INT64_MIN && ToSigned64(~std::uint64_t{0}) == -1);
+static_assert(ToSigned<64>(0) == 0 && ToSigned<64>(0x7FFFFFFFFFFFFFFF) == INT64_MAX);
+static_assert(ToSigned<64>(0x8000000000000000) == INT64_MIN &&
+              ToSigned<64>(~std::uint64_t{0}) == -1);
 
 // the sign rule: an odd number of negative operands; zero is not negative
 static_assert(SignMask(std::int64_t{-1}, std::int64_t{1}) == ~0U);
@@ -31,7 +32,7 @@ static_assert(SignMask(std::int64_t{0}, std::int64_t{-1}, INT64_MIN) == 0U);
 // magnitudes, products (factors swapped too), negations and the result rule, on the rows that the
 // tests run as well
 static_assert(EveryRow(kMagnitudeRows, [](const MagnitudeRow& r) {
-  return Magnitude64(ToSigned64(r.x)) == r.want;
+  return Magnitude64(ToSigned<64>(r.x)) == r.want;
 }));
 static_assert(EveryRow(kProductRows, [](const ProductRow& r) {
   return MulWide(r.u, r.v) == r.want && MulWide(r.v, r.u) == r.want;

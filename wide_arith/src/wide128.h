@@ -63,13 +63,8 @@ constexpr std::uint64_t Mul32(std::uint32_t x, std::uint32_t y) noexcept {
 // written for both.
 constexpr std::uint64_t kMaxMagnitude = std::uint64_t{1} << 63;
 
-// The signed 64-bit value whose two's complement bit pattern is u. Converting an unsigned value
-// above INT64_MAX to int64_t is implementation-defined before C++20, so it is written out: for
-// u >= 2^63, -(~u) - 1 = u - 2^64, where ~u <= INT64_MAX and nothing overflows.
-constexpr std::int64_t ToSigned64(std::uint64_t u) noexcept {
-  return u <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(u)
-                                                    : -static_cast<std::int64_t>(~u) - 1;
-}
+// The signed 64-bit value whose two's complement bit pattern is u (the kernel's, which says how).
+using detail::ToSigned;
 
 // The sign of the result: all ones when an odd number of the operands is negative, else zero.
 // That is the top bit of the exclusive or of their bit patterns; zero counts as non-negative. No
@@ -84,13 +79,11 @@ constexpr std::uint32_t SignMask(Ints... x) noexcept {
   }
 }
 
-// |x| as an unsigned value. The negation is done on the unsigned bit pattern, (u ^ m) - m with
-// m all ones, because -x is undefined for INT64_MIN; its magnitude 2^63 comes out as the same bit
-// pattern 0x8000000000000000. Every magnitude is therefore at most 2^63.
+// |x| as an unsigned value, the kernel's: the negation is done on the unsigned bit pattern,
+// because -x is undefined for INT64_MIN, whose magnitude 2^63 comes out as the same bit pattern
+// 0x8000000000000000. Every magnitude is therefore at most 2^63.
 constexpr std::uint64_t Magnitude64(std::int64_t x) noexcept {
-  const auto u = static_cast<std::uint64_t>(x);
-  const std::uint64_t m = 0 - (u >> 63);
-  return (u ^ m) - m;
+  return detail::Magnitude<64>(static_cast<std::uint64_t>(x));
 }
 // An unsigned operand is its own magnitude.
 constexpr std::uint64_t Magnitude64(std::uint64_t x) noexcept { return x; }
@@ -160,7 +153,7 @@ constexpr void NegateWide(Wide128& w) noexcept {
 // need not be formed. The mask, rather than a branch, keeps an unpredictable sign off the path.
 constexpr std::int64_t SignedLow64(std::uint64_t low, std::uint32_t mask) noexcept {
   const std::uint64_t m = Join64(mask, mask);
-  return ToSigned64((low ^ m) - m);
+  return ToSigned<64>((low ^ m) - m);
 }
 
 // The same rule for a routine on Int: signed as above, and for unsigned operands, whose mask is
@@ -177,7 +170,7 @@ constexpr Int LowAs(std::uint64_t low, std::uint32_t mask) noexcept {
 
 // The result rule's last step: w1·2^32 + w0 read as a signed 64-bit value; w2 and w3 are
 // dropped.
-constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned64(Join64(w.w1, w.w0)); }
+constexpr std::int64_t Low64(const Wide128& w) noexcept { return ToSigned<64>(Join64(w.w1, w.w0)); }
 
 // The part of every routine that follows the operands' sign, magnitudes and guard: the product
 // of the magnitudes u and v, the routine's reduction of it, and its last step, finish, which

@@ -23,89 +23,19 @@
    with no correction. floor(y) is the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits), since
    nested floors of divisions by 2^kBits are one floor. The remainder |a|·m - floor(x)·d, in [0, d),
    is what the rounding forms need. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x), and the
-   rounding, overflow and remainder follow from it as for Prodquo. */
+   kernel that every form of the library runs (detail/kernel.h) rounds it, tests it for overflow,
+   clamps it and gives its remainder. */
 #ifndef WIDE_ARITH_RATIO_H_
 #define WIDE_ARITH_RATIO_H_
 
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 
-// A call is inlined into its caller, where the compiler keeps only what the form reads of it (the
-// plain forms need no remainder) and folds a constant ratio or mode; built for size, the compiler
-// decides, and keeps one copy.
-#if defined(__GNUC__) && !defined(__OPTIMIZE_SIZE__)
-#define WIDE_ARITH_RATIO_INLINE [[gnu::always_inline]] inline
-#else
-#define WIDE_ARITH_RATIO_INLINE inline
-#endif
-// The rounding rule's operators are an instruction each: inlined, built for size as well.
-#if defined(__GNUC__)
-#define WIDE_ARITH_RULE_INLINE [[gnu::always_inline]] inline
-#else
-#define WIDE_ARITH_RULE_INLINE inline
-#endif
+#include "wide_arith/detail/kernel.h"
 
 namespace wide_arith {
-namespace ratio_internal {
-
-// The logic of the rounding rule on facts held as bools, as the general routines hold them, or as
-// words holding 0 or 1, as the ratio holds them so that no compiler makes a branch of a bool's
-// && or ?: on data it cannot predict; each kind keeps the operators its callers were measured
-// with (docs/performance.md).
-WIDE_ARITH_RULE_INLINE constexpr bool And(bool x, bool y) noexcept { return x && y; }
-WIDE_ARITH_RULE_INLINE constexpr bool Or(bool x, bool y) noexcept { return x || y; }
-WIDE_ARITH_RULE_INLINE constexpr bool Not(bool x) noexcept { return !x; }
-WIDE_ARITH_RULE_INLINE constexpr std::uint64_t And(std::uint64_t x, std::uint64_t y) noexcept {
-  return x & y;
-}
-WIDE_ARITH_RULE_INLINE constexpr std::uint64_t Or(std::uint64_t x, std::uint64_t y) noexcept {
-  return x | y;
-}
-WIDE_ARITH_RULE_INLINE constexpr std::uint64_t Not(std::uint64_t x) noexcept { return x ^ 1; }
-
-// The rounding rule, written once for every form of the library, signed and unsigned, general and
-// by a ratio: whether a magnitude whose truncation cut off a fraction F rounds away from zero, to
-// floor + 1. cut is F > 0, half F >= 1/2, above_half F > 1/2, odd the truncated magnitude's lowest
-// bit and negative the quotient's sign (0 for unsigned operands, so that toward negative rounds
-// as toward zero and toward positive as away from zero), each a bool or a word of 0 or 1 (Bit). A
-// value outside the enumeration (only a cast makes one) is a precondition broken: it asserts, and
-// where asserts are off it rounds toward zero.
-template <typename Bit>
-WIDE_ARITH_RATIO_INLINE constexpr Bit RoundsAway(Rounding rounding, Bit cut, Bit half,
-                                                 Bit above_half, Bit odd, Bit negative) noexcept {
-  switch (rounding) {
-    case Rounding::kTowardZero:
-      // cppcheck-suppress knownConditionTrueFalse ; for Bit = bool, false is the answer
-      return Bit{0};
-    case Rounding::kAwayFromZero:
-      return cut;
-    case Rounding::kTowardNegative:
-      return And(cut, negative);
-    case Rounding::kTowardPositive:
-      return And(cut, Not(negative));
-    case Rounding::kTiesToEven:  // above one half, or a tie with an odd quotient
-      return Or(above_half, And(half, odd));
-    case Rounding::kTiesToAway:
-      return half;
-  }
-  assert(false && "not a wide_arith::Rounding");
-  // cppcheck-suppress knownConditionTrueFalse ; toward zero, where asserts are off
-  return Bit{0};
-}
-
-// The arithmetic of kBits-bit values, each held in a std::uint64_t with the bits above zero. Every
-// step that can carry past kBits bits masks its result with kMask, a no-op at 64 bits: so the
-// narrow instance wraps wherever the 64-bit one does, and a step that is exact only in wider
-// arithmetic fails there too. kMask is one formula for every width, so that the narrow instance
-// computes the 64-bit one's mask the same way.
-template <unsigned kBits>
-struct Width {
-  static_assert(kBits % 2 == 0 && kBits >= 4 && kBits <= 64, "an even width up to 64 bits");
-  static constexpr unsigned kHalf = kBits / 2;
-  static constexpr std::uint64_t kMask = ~std::uint64_t{0} >> (64 - kBits);
-  static constexpr std::uint64_t kHalfMask = (std::uint64_t{1} << kHalf) - 1;
-  static constexpr std::uint64_t kTop = std::uint64_t{1} << (kBits - 1);  // also the largest |x|
-};
+namespace detail {
 
 // A value of two kBits-bit words, hi·2^kBits + lo.
 struct Pair {
@@ -117,7 +47,7 @@ struct Pair {
 // each partial sum below is at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, so none overflows
 // kBits bits, and its high half is the carry into the next column.
 template <unsigned kBits>
-WIDE_ARITH_RATIO_INLINE constexpr Pair MulFull(std::uint64_t x, std::uint64_t y) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr Pair MulFull(std::uint64_t x, std::uint64_t y) noexcept {
   using W = Width<kBits>;
   const std::uint64_t xl = x & W::kHalfMask;
   const std::uint64_t xh = x >> W::kHalf;
@@ -132,7 +62,7 @@ WIDE_ARITH_RATIO_INLINE constexpr Pair MulFull(std::uint64_t x, std::uint64_t y)
 
 // The low kBits bits of x·y, from three products of half words.
 template <unsigned kBits>
-WIDE_ARITH_RATIO_INLINE constexpr std::uint64_t MulLow(std::uint64_t x, std::uint64_t y) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t MulLow(std::uint64_t x, std::uint64_t y) noexcept {
   using W = Width<kBits>;
   const std::uint64_t xl = x & W::kHalfMask;
   const std::uint64_t xh = x >> W::kHalf;
@@ -191,67 +121,16 @@ constexpr std::uint64_t Gcd(std::uint64_t x, std::uint64_t y) noexcept {
   return x << twos;
 }
 
-// The bits of a kBits-bit two's complement value, and back: the signed value of a bit pattern is
-// formed without converting a value above the signed range, which C++17 leaves to the compiler.
+// The bits of a kBits-bit two's complement value.
 template <unsigned kBits>
 constexpr std::uint64_t BitsOf(std::int64_t x) noexcept {
   return static_cast<std::uint64_t>(x) & Width<kBits>::kMask;
-}
-template <unsigned kBits>
-constexpr std::int64_t SignedOf(std::uint64_t u) noexcept {
-  using W = Width<kBits>;
-  // For u >= 2^(kBits-1): u - 2^kBits = -(~u) - 1, where ~u (in kBits bits) fits in int64_t.
-  return u < W::kTop ? static_cast<std::int64_t>(u) : -static_cast<std::int64_t>(~u & W::kMask) - 1;
-}
-
-// Whether the target's general registers hold 64 bits, so that a 64-bit compare is one
-// instruction: named where a 32-bit pointer hides it (wasm32, x32, AArch64's ILP32), assumed
-// wherever pointers are 64 bits. The library's forms follow the same rule (src/forms.h reads it).
-#if UINTPTR_MAX > 0xFFFFFFFFU || defined(__x86_64__) || defined(_M_X64) || defined(__aarch64__) || \
-    defined(_M_ARM64) || defined(__wasm__) || (defined(__riscv_xlen) && __riscv_xlen == 64)
-inline constexpr bool kWideRegisters = true;
-#else
-inline constexpr bool kWideRegisters = false;
-#endif
-
-// 1 where x < y, else 0, for kBits-bit x and y, as the borrow out of x - y from its bits, where a
-// 64-bit compare would be a branch on a target without flags to set from one (Cortex-M0).
-template <unsigned kBits>
-WIDE_ARITH_RATIO_INLINE constexpr std::uint64_t BelowByBorrow(std::uint64_t x,
-                                                              std::uint64_t y) noexcept {
-  return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
-}
-
-// 1 where x < y, else 0: on 64-bit registers a compare, elsewhere the borrow. The narrow instance
-// always takes the borrow; the tests check the borrow at 64 bits against the compare on every
-// host, so that a host with 64-bit registers tests the form it does not run.
-template <unsigned kBits>
-WIDE_ARITH_RATIO_INLINE constexpr std::uint64_t Below(std::uint64_t x, std::uint64_t y) noexcept {
-  if constexpr (kBits == 64 && kWideRegisters) {
-    return static_cast<std::uint64_t>(x < y);
-  } else {
-    return BelowByBorrow<kBits>(x, y);
-  }
 }
 
 // 1 where x != 0, else 0.
 template <unsigned kBits>
 constexpr std::uint64_t NonZero(std::uint64_t x) noexcept {
   return Below<kBits>(0, x);
-}
-
-// All ones when the kBits-bit value u is negative, else zero.
-template <unsigned kBits>
-constexpr std::uint64_t SignMaskOf(std::uint64_t u) noexcept {
-  return 0 - (u >> (kBits - 1));
-}
-
-// |x| of a kBits-bit value, as (u ^ m) - m with m its sign mask: the most negative value's
-// magnitude, 2^(kBits-1), comes out as its own bit pattern.
-template <unsigned kBits>
-constexpr std::uint64_t MagnitudeOf(std::uint64_t u) noexcept {
-  const std::uint64_t m = SignMaskOf<kBits>(u) & Width<kBits>::kMask;
-  return ((u ^ m) - m) & Width<kBits>::kMask;
 }
 
 // A ratio, made once: everything a call needs, and nothing it would have to divide for.
@@ -292,7 +171,7 @@ template <unsigned kBits>
 constexpr Record<kBits> Make(std::int64_t b, std::int64_t c) noexcept {
   const std::uint64_t bb = BitsOf<kBits>(b);
   const std::uint64_t cb = BitsOf<kBits>(c);
-  return MakeOf<kBits>(MagnitudeOf<kBits>(bb), MagnitudeOf<kBits>(cb),
+  return MakeOf<kBits>(Magnitude<kBits>(bb), Magnitude<kBits>(cb),
                        static_cast<std::uint32_t>(SignMaskOf<kBits>(bb)),
                        static_cast<std::uint32_t>(SignMaskOf<kBits>(cb)));
 }
@@ -303,18 +182,11 @@ constexpr Record<kBits> MakeUnsigned(std::uint64_t b, std::uint64_t c) noexcept 
   return MakeOf<kBits>(b & Width<kBits>::kMask, c & Width<kBits>::kMask, 0, 0);
 }
 
-// The truncated quotient of |a|·|b'| / d and what the rounding forms need of it.
-struct Truncated {
-  std::uint64_t low;        // floor(|a|·|b'| / d) mod 2^kBits
-  std::uint64_t above;      // not 0 where floor(|a|·|b'| / d) >= 2^kBits
-  std::uint64_t remainder;  // |a|·|b'| mod d
-};
-
-// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder. |a|·k <= (2^kBits - 1)^2 and
-// the second term is below 2^kBits, so their sum fits in two words.
-template <unsigned kBits>
-WIDE_ARITH_RATIO_INLINE constexpr Truncated Divide(const Record<kBits>& r,
-                                                   std::uint64_t abs_a) noexcept {
+// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), what the truncation cut off, and the remainder.
+// |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
+template <unsigned kBits, bool kSigned>
+WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> Divide(const Record<kBits>& r,
+                                                                   std::uint64_t abs_a) noexcept {
   using W = Width<kBits>;
   // The products do not wait for one another: |a|·k, |a|·F_hi, |a|·F_lo and |a|·m.
   const Pair whole = MulFull<kBits>(abs_a, r.integer);
@@ -328,93 +200,54 @@ WIDE_ARITH_RATIO_INLINE constexpr Truncated Divide(const Record<kBits>& r,
       (MulLow<kBits>(abs_a, r.fraction) - MulLow<kBits>(e, r.divisor)) & W::kMask;
   const std::uint64_t low = (whole.lo + e) & W::kMask;
   const std::uint64_t carry = Below<kBits>(low, e);
-  return Truncated{low, whole.hi | carry, rest};
+  return Truncated<std::uint64_t>{low, NonZero<kBits>(whole.hi) | carry,
+                                  FractionOf<kBits, kSigned, std::uint64_t>(rest, r.divisor), rest};
 }
 
-// The rounded quotient of a call: its value's low kBits bits, as a signed value, whether it lies
-// outside the signed range, and the remainder a·b - q·c for the caller's own c.
+// The rounded quotient of a call on operands of type Int (std::int64_t or std::uint64_t): its
+// value's low kBits bits, whether it lies outside the range, the value clamped to the range, and
+// the remainder a·b - q·c for the caller's own c (modulo 2^kBits for unsigned operands).
+template <typename Int>
 struct Result {
-  std::int64_t value;
+  Int value;
   bool overflow;
-  std::int64_t saturated;  // the value, or where it does not fit the edge on its side
-  std::int64_t remainder;
+  Int saturated;
+  Int remainder;
 };
 
-// a·b/c for the record of b/c, rounded as `rounding` says, as Prodquo(a, b, c, rounding) gives
-// it: a magnitude rounds away from zero to floor + 1 where RoundsAway says, and the sign comes
-// after.
-template <unsigned kBits>
-WIDE_ARITH_RATIO_INLINE constexpr Result Apply(const Record<kBits>& r, std::int64_t a,
-                                               Rounding rounding) noexcept {
+// a·b/c for the record of b/c, rounded as `rounding` says, as Prodquo(a, b, c, rounding) or
+// UProdquo gives it. Every fact is a word of 0 or 1, or a mask, rather than a bool: the sign and
+// the rounding of a caller's quotients need follow no pattern that a branch could predict.
+template <unsigned kBits, typename Int>
+WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int a,
+                                                     Rounding rounding) noexcept {
+  static_assert(std::is_same_v<Int, std::int64_t> || std::is_same_v<Int, std::uint64_t>,
+                "the operands are std::int64_t or std::uint64_t");
   using W = Width<kBits>;
-  const std::uint64_t ab = BitsOf<kBits>(a);
-  const std::uint64_t a_negative = SignMaskOf<kBits>(ab);
-  // The quotient's sign, and every fact below, as a bit (0 or 1) or a mask, not as a bool: the
-  // sign and the rounding of a caller's quotients need follow no pattern that a branch could
-  // predict, and a compiler may make a branch of a bool's && or ?:.
-  const std::uint64_t negative = (a_negative ^ r.negative) & 1;
-  const Truncated t = Divide<kBits>(r, MagnitudeOf<kBits>(ab));
-  // What the truncation cut off against one half: 2·remainder against d, where 2·remainder <
-  // 2d <= 2^kBits fits.
-  const std::uint64_t cut = NonZero<kBits>(t.remainder);
-  const std::uint64_t twice = (t.remainder << 1) & W::kMask;
-  const std::uint64_t half = 1 ^ Below<kBits>(twice, r.divisor);
-  const std::uint64_t above_half = Below<kBits>(r.divisor, twice);
-  const std::uint64_t away =
-      RoundsAway<std::uint64_t>(rounding, cut, half, above_half, t.low & 1, negative) & 1;
-  const std::uint64_t away_mask = 0 - away;
-  const std::uint64_t sign = (0 - negative) & W::kMask;
-  const std::uint64_t low = (t.low + away) & W::kMask;
-  const std::uint64_t carry = Below<kBits>(low, t.low);
-  const std::uint64_t largest = (W::kTop - 1) + negative;
-  const std::uint64_t value = ((low ^ sign) - sign) & W::kMask;
-  const std::uint64_t overflow = NonZero<kBits>(t.above) | carry | Below<kBits>(largest, low);
-  // The value where it fits, else the edge on the quotient's side: 2^(kBits-1) - 1, or
-  // 2^(kBits-1) (the most negative value) for a negative quotient.
-  const std::uint64_t clamp = 0 - overflow;
-  const std::uint64_t saturated = (value & ~clamp) | (largest & clamp);
-  // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is the remainder, less d where q was rounded
-  // away, with the sign of a·b: |g·(a·b' - q·c')| < g·d = |c| fits.
-  const std::uint64_t left = (t.remainder - (r.divisor & away_mask)) & W::kMask;
-  const std::uint64_t product_sign = (0 - ((a_negative ^ r.b_negative) & 1)) & W::kMask;
-  const std::uint64_t remainder =
-      MulLow<kBits>(((left ^ product_sign) - product_sign) & W::kMask, r.common);
-  return Result{SignedOf<kBits>(value), overflow != 0, SignedOf<kBits>(saturated),
-                SignedOf<kBits>(remainder)};
+  constexpr bool kSigned = std::is_signed_v<Int>;
+  const std::uint64_t bits = static_cast<std::uint64_t>(a) & W::kMask;
+  std::uint64_t a_negative = 0;  // a's sign as a mask, the quotient's as a bit; unsigned, none
+  std::uint64_t negative = 0;
+  if constexpr (kSigned) {
+    a_negative = SignMaskOf<kBits>(bits);
+    negative = (a_negative ^ r.negative) & 1;
+  }
+  const Truncated<std::uint64_t> t =
+      Divide<kBits, kSigned>(r, kSigned ? Magnitude<kBits>(bits) : bits);
+  const Rounded<std::uint64_t> q = Round<kBits, kSigned>(t, (0 - negative) & W::kMask, rounding);
+  // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is what the rounded quotient leaves with the
+  // sign of a·b: |g·(a·b' - q·c')| < g·d = |c| fits.
+  std::uint64_t left = Left<kBits>(t.remainder, r.divisor, q.away);
+  if constexpr (kSigned) {
+    const std::uint64_t product_sign = (0 - ((a_negative ^ r.b_negative) & 1)) & W::kMask;
+    left = ((left ^ product_sign) - product_sign) & W::kMask;
+  }
+  return Result<Int>{ValueOf<kBits, Int>(q.bits), q.overflow != 0,
+                     ValueOf<kBits, Int>(Saturated<kBits, kSigned>(q)),
+                     ValueOf<kBits, Int>(MulLow<kBits>(left, r.common))};
 }
 
-// The rounded quotient of an unsigned call: its value's low kBits bits, whether it is 2^kBits or
-// more, and the remainder a·b - q·c modulo 2^kBits.
-struct UResult {
-  std::uint64_t value;
-  bool overflow;
-  std::uint64_t saturated;  // the value, or where it does not fit 2^kBits - 1
-  std::uint64_t remainder;
-};
-
-// a·b/c for the record of the unsigned b/c, rounded as `rounding` says, as UProdquo(a, b, c,
-// rounding) gives it: Apply with no signs. d may exceed 2^(kBits-1), so the remainder is set
-// against what is left up to d, d - remainder, which is positive, rather than doubled.
-template <unsigned kBits>
-WIDE_ARITH_RATIO_INLINE constexpr UResult ApplyUnsigned(const Record<kBits>& r, std::uint64_t a,
-                                                        Rounding rounding) noexcept {
-  using W = Width<kBits>;
-  const Truncated t = Divide<kBits>(r, a & W::kMask);
-  const std::uint64_t cut = NonZero<kBits>(t.remainder);
-  const std::uint64_t rest = (r.divisor - t.remainder) & W::kMask;
-  const std::uint64_t half = 1 ^ Below<kBits>(t.remainder, rest);
-  const std::uint64_t above_half = Below<kBits>(rest, t.remainder);
-  const std::uint64_t away =
-      RoundsAway<std::uint64_t>(rounding, cut, half, above_half, t.low & 1, 0) & 1;
-  const std::uint64_t value = (t.low + away) & W::kMask;
-  const std::uint64_t overflow = NonZero<kBits>(t.above) | Below<kBits>(value, t.low);
-  const std::uint64_t clamp = (0 - overflow) & W::kMask;
-  // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is the remainder, less d where q was rounded up.
-  const std::uint64_t left = (t.remainder - (r.divisor & (0 - away))) & W::kMask;
-  return UResult{value, overflow != 0, value | clamp, MulLow<kBits>(left, r.common)};
-}
-
-}  // namespace ratio_internal
+}  // namespace detail
 }  // namespace wide_arith
 
 #endif /* WIDE_ARITH_RATIO_H_ */

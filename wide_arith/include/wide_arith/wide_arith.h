@@ -288,47 +288,47 @@ namespace wide_arith {
    The remainder is a·b - q·c for the caller's c, not for the reduced one: 7·2 - 3·4 = 2. */
 struct Ratio {
   constexpr Ratio(std::int64_t b, std::int64_t c)
-      : record(c != 0 ? ratio_internal::Make<64>(b, c) : NoRatio()) {}
+      : record(c != 0 ? detail::Make<64>(b, c) : NoRatio()) {}
 
-  ratio_internal::Record<64> record;
+  detail::Record<64> record;
 
  private:
-  static ratio_internal::Record<64> NoRatio() {
+  static detail::Record<64> NoRatio() {
     (void)Prodquo(0, 0, 0); /* throws, or ends the program, as a zero divisor does */
     return {};
   }
 };
 
 constexpr std::int64_t Prodquo(std::int64_t a, const Ratio& ratio) noexcept {
-  return ratio_internal::Apply(ratio.record, a, Rounding::kTowardZero).value;
+  return detail::Apply(ratio.record, a, Rounding::kTowardZero).value;
 }
 
 constexpr std::int64_t Prodquo(std::int64_t a, const Ratio& ratio, Rounding rounding) noexcept {
-  return ratio_internal::Apply(ratio.record, a, rounding).value;
+  return detail::Apply(ratio.record, a, rounding).value;
 }
 
 constexpr bool CheckedProdquo(std::int64_t* result, std::int64_t a, const Ratio& ratio,
                               Rounding rounding = Rounding::kTowardZero) noexcept {
-  const ratio_internal::Result q = ratio_internal::Apply(ratio.record, a, rounding);
+  const detail::Result<std::int64_t> q = detail::Apply(ratio.record, a, rounding);
   *result = q.value;
   return q.overflow;
 }
 
 constexpr std::int64_t SaturatingProdquo(std::int64_t a, const Ratio& ratio,
                                          Rounding rounding = Rounding::kTowardZero) noexcept {
-  return ratio_internal::Apply(ratio.record, a, rounding).saturated;
+  return detail::Apply(ratio.record, a, rounding).saturated;
 }
 
 constexpr QuotientRemainder ProdquoWithRemainder(
     std::int64_t a, const Ratio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
-  const ratio_internal::Result q = ratio_internal::Apply(ratio.record, a, rounding);
+  const detail::Result<std::int64_t> q = detail::Apply(ratio.record, a, rounding);
   return QuotientRemainder{q.value, q.remainder};
 }
 
 constexpr bool CheckedProdquoWithRemainder(QuotientRemainder* result, std::int64_t a,
                                            const Ratio& ratio,
                                            Rounding rounding = Rounding::kTowardZero) noexcept {
-  const ratio_internal::Result q = ratio_internal::Apply(ratio.record, a, rounding);
+  const detail::Result<std::int64_t> q = detail::Apply(ratio.record, a, rounding);
   *result = QuotientRemainder{q.value, q.remainder};
   return q.overflow;
 }
@@ -342,47 +342,47 @@ constexpr bool CheckedProdquoWithRemainder(QuotientRemainder* result, std::int64
  */
 struct URatio {
   constexpr URatio(std::uint64_t b, std::uint64_t c)
-      : record(c != 0 ? ratio_internal::MakeUnsigned<64>(b, c) : NoRatio()) {}
+      : record(c != 0 ? detail::MakeUnsigned<64>(b, c) : NoRatio()) {}
 
-  ratio_internal::Record<64> record;
+  detail::Record<64> record;
 
  private:
-  static ratio_internal::Record<64> NoRatio() {
+  static detail::Record<64> NoRatio() {
     (void)UProdquo(0, 0, 0); /* throws, or ends the program, as a zero divisor does */
     return {};
   }
 };
 
 constexpr std::uint64_t UProdquo(std::uint64_t a, const URatio& ratio) noexcept {
-  return ratio_internal::ApplyUnsigned(ratio.record, a, Rounding::kTowardZero).value;
+  return detail::Apply(ratio.record, a, Rounding::kTowardZero).value;
 }
 
 constexpr std::uint64_t UProdquo(std::uint64_t a, const URatio& ratio, Rounding rounding) noexcept {
-  return ratio_internal::ApplyUnsigned(ratio.record, a, rounding).value;
+  return detail::Apply(ratio.record, a, rounding).value;
 }
 
 constexpr bool CheckedUProdquo(std::uint64_t* result, std::uint64_t a, const URatio& ratio,
                                Rounding rounding = Rounding::kTowardZero) noexcept {
-  const ratio_internal::UResult q = ratio_internal::ApplyUnsigned(ratio.record, a, rounding);
+  const detail::Result<std::uint64_t> q = detail::Apply(ratio.record, a, rounding);
   *result = q.value;
   return q.overflow;
 }
 
 constexpr std::uint64_t SaturatingUProdquo(std::uint64_t a, const URatio& ratio,
                                            Rounding rounding = Rounding::kTowardZero) noexcept {
-  return ratio_internal::ApplyUnsigned(ratio.record, a, rounding).saturated;
+  return detail::Apply(ratio.record, a, rounding).saturated;
 }
 
 constexpr UQuotientRemainder UProdquoWithRemainder(
     std::uint64_t a, const URatio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
-  const ratio_internal::UResult q = ratio_internal::ApplyUnsigned(ratio.record, a, rounding);
+  const detail::Result<std::uint64_t> q = detail::Apply(ratio.record, a, rounding);
   return UQuotientRemainder{q.value, q.remainder};
 }
 
 constexpr bool CheckedUProdquoWithRemainder(UQuotientRemainder* result, std::uint64_t a,
                                             const URatio& ratio,
                                             Rounding rounding = Rounding::kTowardZero) noexcept {
-  const ratio_internal::UResult q = ratio_internal::ApplyUnsigned(ratio.record, a, rounding);
+  const detail::Result<std::uint64_t> q = detail::Apply(ratio.record, a, rounding);
   *result = UQuotientRemainder{q.value, q.remainder};
   return q.overflow;
 }
