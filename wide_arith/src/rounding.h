@@ -79,8 +79,8 @@ using URounded = RoundedTo<std::uint64_t>;
 template <typename Int = std::int64_t>
 WIDE_ARITH_INLINE constexpr RoundedTo<Int> Round(const Truncated& t, std::uint32_t sign_mask,
                                                  Rounding rounding) noexcept {
-  const detail::Rounded<bool> q =
-      detail::Round<64, std::is_signed_v<Int>, bool>(t, Join64(sign_mask, sign_mask), rounding);
+  const detail::Rounded<bool> q = detail::Round<64, std::is_signed_v<Int>, bool>(
+      t, sign_mask != 0, Join64(sign_mask, sign_mask), rounding);
   return RoundedTo<Int>{q, detail::ValueOf<64, Int>(q.bits)};
 }
 

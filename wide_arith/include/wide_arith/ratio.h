@@ -234,7 +234,8 @@ WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int
   }
   const Truncated<std::uint64_t> t =
       Divide<kBits, kSigned>(r, kSigned ? Magnitude<kBits>(bits) : bits);
-  const Rounded<std::uint64_t> q = Round<kBits, kSigned>(t, (0 - negative) & W::kMask, rounding);
+  const Rounded<std::uint64_t> q =
+      Round<kBits, kSigned>(t, negative, (0 - negative) & W::kMask, rounding);
   // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is what the rounded quotient leaves with the
   // sign of a·b: |g·(a·b' - q·c')| < g·d = |c| fits.
   std::uint64_t left = Left<kBits>(t.remainder, r.divisor, q.away);

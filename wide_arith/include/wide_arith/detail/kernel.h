@@ -214,18 +214,19 @@ struct Rounded {
   Bit negative;
 };
 
-// The rounding step: t rounded as `rounding` says, for a quotient whose sign is the mask
-// `sign` (kBits ones for a negative quotient, else zero; always zero for unsigned operands). The
+// The rounding step: t rounded as `rounding` says, for a quotient whose sign is given both as a
+// fact and as a mask (kBits ones for a negative quotient, else zero; always zero for unsigned
+// operands), each as its caller has it at hand. The
 // magnitude M = floor(P / D) + away is below 2^(2·kBits); a signed quotient fits where M's bits
 // above the low kBits are zero and its low kBits bits are at most 2^(kBits-1) - 1, or
 // 2^(kBits-1) for a negative quotient, an unsigned one where those bits are zero. The carry out of
 // low + 1 is a bit above them too. The facts are joined by | rather than ||, so that no branch
 // waits on any of them.
 template <unsigned kBits, bool kSigned, typename Bit>
-WIDE_ARITH_DETAIL_INLINE constexpr Rounded<Bit> Round(const Truncated<Bit>& t, std::uint64_t sign,
+WIDE_ARITH_DETAIL_INLINE constexpr Rounded<Bit> Round(const Truncated<Bit>& t, Bit negative,
+                                                      std::uint64_t sign,
                                                       Rounding rounding) noexcept {
   using W = Width<kBits>;
-  const Bit negative = Bit(sign & 1);
   const Bit away = RoundsAway<Bit>(rounding, t.fraction.cut, t.fraction.half, t.fraction.above_half,
                                    Bit(t.low & 1), negative);
   const std::uint64_t low = (t.low + static_cast<std::uint64_t>(away)) & W::kMask;
