@@ -182,9 +182,10 @@ constexpr Record<kBits> MakeUnsigned(std::uint64_t b, std::uint64_t c) noexcept 
   return MakeOf<kBits>(b & Width<kBits>::kMask, c & Width<kBits>::kMask, 0, 0);
 }
 
-// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), what the truncation cut off, and the remainder.
-// |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
-template <unsigned kBits, bool kSigned>
+// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder; what the truncation cut
+// off is the caller's, which knows the signedness. |a|·k <= (2^kBits - 1)^2 and the second term
+// is below 2^kBits, so their sum fits in two words.
+template <unsigned kBits>
 WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> Divide(const Record<kBits>& r,
                                                                    std::uint64_t abs_a) noexcept {
   using W = Width<kBits>;
@@ -200,8 +201,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> Divide(const Record<
       (MulLow<kBits>(abs_a, r.fraction) - MulLow<kBits>(e, r.divisor)) & W::kMask;
   const std::uint64_t low = (whole.lo + e) & W::kMask;
   const std::uint64_t carry = Below<kBits>(low, e);
-  return Truncated<std::uint64_t>{low, NonZero<kBits>(whole.hi) | carry,
-                                  FractionOf<kBits, kSigned, std::uint64_t>(rest, r.divisor), rest};
+  return Truncated<std::uint64_t>{low, NonZero<kBits>(whole.hi) | carry, {}, rest};
 }
 
 // The rounded quotient of a call on operands of type Int (std::int64_t or std::uint64_t): its
@@ -232,8 +232,8 @@ WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int
     a_negative = SignMaskOf<kBits>(bits);
     negative = (a_negative ^ r.negative) & 1;
   }
-  const Truncated<std::uint64_t> t =
-      Divide<kBits, kSigned>(r, kSigned ? Magnitude<kBits>(bits) : bits);
+  Truncated<std::uint64_t> t = Divide<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits);
+  t.fraction = FractionOf<kBits, kSigned, std::uint64_t>(t.remainder, r.divisor);
   const Rounded<std::uint64_t> q =
       Round<kBits, kSigned>(t, negative, (0 - negative) & W::kMask, rounding);
   // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is what the rounded quotient leaves with the
