@@ -10,6 +10,9 @@ int64_t c_header_uses_every_declaration(int64_t a, int64_t b, int64_t c, uint8_t
   uint64_t v = 0;
   wide_arith_ratio ratio;
   wide_arith_uratio uratio;
+  int64_t qs[2] = {0, 0};
+  uint64_t us[2] = {0, 0};
+  size_t first = 0;
   const wide_arith_rounding mode = WIDE_ARITH_TIES_TO_EVEN;
   const int statuses = (int)wide_arith_checked_prodquo(&q, a, b, c, mode) +
                        (int)wide_arith_checked_mulshr64(&q, a, b, n, mode) +
@@ -22,7 +25,13 @@ int64_t c_header_uses_every_declaration(int64_t a, int64_t b, int64_t c, uint8_t
                        (int)wide_arith_uprodquo_with_remainder(&u, &v, 1, 2, 3, mode) +
                        (int)wide_arith_uratio_init(&uratio, 2, 3) +
                        (int)wide_arith_uratio_checked_uprodquo(&u, &uratio, 1, mode) +
-                       (int)wide_arith_uratio_uprodquo_with_remainder(&u, &v, &uratio, 1, mode);
+                       (int)wide_arith_uratio_uprodquo_with_remainder(&u, &v, &uratio, 1, mode) +
+                       (int)wide_arith_ratio_prodquo_n(qs, &ratio, qs, 2, mode) +
+                       (int)wide_arith_ratio_saturating_prodquo_n(qs, &ratio, qs, 2, mode) +
+                       (int)wide_arith_ratio_checked_prodquo_n(qs, &first, &ratio, qs, 2, mode) +
+                       (int)wide_arith_uratio_uprodquo_n(us, &uratio, us, 2, mode) +
+                       (int)wide_arith_uratio_saturating_uprodquo_n(us, &uratio, us, 2, mode) +
+                       (int)wide_arith_uratio_checked_uprodquo_n(us, &first, &uratio, us, 2, mode);
   u += wide_arith_uprodquo(1, 2, 3) + wide_arith_umulshr64(1, 2, n) +
        wide_arith_uprodquo_rounded(1, 2, 3, mode) + wide_arith_umulshr64_rounded(1, 2, n, mode) +
        wide_arith_saturating_uprodquo(1, 2, 3, mode) +
@@ -35,5 +44,6 @@ int64_t c_header_uses_every_declaration(int64_t a, int64_t b, int64_t c, uint8_t
          wide_arith_saturating_mulshr64(a, b, n, mode) + wide_arith_ratio_prodquo(&ratio, a) +
          wide_arith_ratio_prodquo_rounded(&ratio, a, mode) +
          wide_arith_ratio_saturating_prodquo(&ratio, a, mode) + q + r + (int64_t)(u + v) +
-         (statuses == WIDE_ARITH_OK) + (wide_arith_version()[0] != '\0');
+         (statuses == WIDE_ARITH_OK) + (wide_arith_version()[0] != '\0') + qs[1] +
+         (int64_t)(us[1] + first);
 }

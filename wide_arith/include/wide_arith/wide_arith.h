@@ -28,6 +28,7 @@
 #ifndef WIDE_ARITH_WIDE_ARITH_H_
 #define WIDE_ARITH_WIDE_ARITH_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "wide_arith/config.h" /* WIDE_ARITH_VERSION, WIDE_ARITH_API */
@@ -41,6 +42,7 @@
 #endif
 
 #ifdef __cplusplus
+#include <cstddef>
 #include <cstdint>
 
 namespace wide_arith {
@@ -387,6 +389,30 @@ constexpr bool CheckedUProdquoWithRemainder(UQuotientRemainder* result, std::uin
   return q.overflow;
 }
 
+/* The ratio's forms over arrays: for every i < n, q[i] is what the same form gives for a[i], in
+   every mode, so that a whole buffer of timestamps is rescaled in one call. q may be a itself (the
+   array rescaled in place); any other overlap of q and a is outside the contract. q and a may be
+   null where n is 0. The checked forms store every q[i], the wrapped value where it does not fit,
+   set *first to the index of the first quotient that overflowed, or to n where none did, and
+   return whether one did. */
+WIDE_ARITH_API void Prodquo(std::int64_t* q, const std::int64_t* a, std::size_t n,
+                            const Ratio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept;
+WIDE_ARITH_API void SaturatingProdquo(std::int64_t* q, const std::int64_t* a, std::size_t n,
+                                      const Ratio& ratio,
+                                      Rounding rounding = Rounding::kTowardZero) noexcept;
+WIDE_ARITH_API bool CheckedProdquo(std::int64_t* q, std::size_t* first, const std::int64_t* a,
+                                   std::size_t n, const Ratio& ratio,
+                                   Rounding rounding = Rounding::kTowardZero) noexcept;
+WIDE_ARITH_API void UProdquo(std::uint64_t* q, const std::uint64_t* a, std::size_t n,
+                             const URatio& ratio,
+                             Rounding rounding = Rounding::kTowardZero) noexcept;
+WIDE_ARITH_API void SaturatingUProdquo(std::uint64_t* q, const std::uint64_t* a, std::size_t n,
+                                       const URatio& ratio,
+                                       Rounding rounding = Rounding::kTowardZero) noexcept;
+WIDE_ARITH_API bool CheckedUProdquo(std::uint64_t* q, std::size_t* first, const std::uint64_t* a,
+                                    std::size_t n, const URatio& ratio,
+                                    Rounding rounding = Rounding::kTowardZero) noexcept;
+
 } /* namespace wide_arith */
 
 extern "C" {
@@ -574,6 +600,35 @@ wide_arith_uratio_checked_uprodquo(uint64_t* result, const wide_arith_uratio* ra
 WIDE_ARITH_API wide_arith_status wide_arith_uratio_uprodquo_with_remainder(
     uint64_t* quotient, uint64_t* remainder, const wide_arith_uratio* ratio, uint64_t a,
     wide_arith_rounding r) WIDE_ARITH_NONNULL;
+
+/* The array forms of the ratio functions, as the C++ ones are: for every i < n, q[i] is what
+   wide_arith_ratio_prodquo_rounded (or the saturating form) gives for a[i]; q may be a itself,
+   and any other overlap is outside the contract; q and a may be null where n is 0. Each returns
+   WIDE_ARITH_OK, or WIDE_ARITH_ZERO_DIVISOR for a ratio that no init made and
+   WIDE_ARITH_BAD_ROUNDING for a bad r, and then leaves every output alone. The checked form stores
+   every q[i], the wrapped value where it does not fit, and returns WIDE_ARITH_OVERFLOW with *first
+   the index of the first quotient that did not fit, or WIDE_ARITH_OK with *first = n. The ratio
+   (and first) must not be null. The unsigned three are the same on a wide_arith_uratio. */
+WIDE_ARITH_API wide_arith_status wide_arith_ratio_prodquo_n(int64_t* q,
+                                                            const wide_arith_ratio* ratio,
+                                                            const int64_t* a, size_t n,
+                                                            wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status wide_arith_ratio_saturating_prodquo_n(
+    int64_t* q, const wide_arith_ratio* ratio, const int64_t* a, size_t n, wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status wide_arith_ratio_checked_prodquo_n(int64_t* q, size_t* first,
+                                                                    const wide_arith_ratio* ratio,
+                                                                    const int64_t* a, size_t n,
+                                                                    wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status wide_arith_uratio_uprodquo_n(uint64_t* q,
+                                                              const wide_arith_uratio* ratio,
+                                                              const uint64_t* a, size_t n,
+                                                              wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status
+wide_arith_uratio_saturating_uprodquo_n(uint64_t* q, const wide_arith_uratio* ratio,
+                                        const uint64_t* a, size_t n, wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status
+wide_arith_uratio_checked_uprodquo_n(uint64_t* q, size_t* first, const wide_arith_uratio* ratio,
+                                     const uint64_t* a, size_t n, wide_arith_rounding r);
 
 /* The library's version at run time, such as "1.4.0"; WIDE_ARITH_VERSION is the header's. */
 WIDE_ARITH_API const char* wide_arith_version(void);
