@@ -34,8 +34,8 @@ extern "C" {
                                                                           std::uint64_t d) {
   return internal::LongDivisionAbove63For32(p, d);
 }
-[[gnu::noinline]] std::int64_t wide_arith_steps_ratio(
-    std::int64_t a, const wide_arith::detail::Record<64>& ratio) {
+[[gnu::noinline]] std::int64_t wide_arith_steps_ratio(std::int64_t a,
+                                                      const wide_arith::detail::Record<64>& ratio) {
   return wide_arith::detail::Apply(ratio, a, wide_arith::Rounding::kTiesToEven).value;
 }
 [[gnu::noinline]] std::int64_t wide_arith_steps_prodquo(std::int64_t a, std::int64_t b,
