@@ -55,8 +55,8 @@ std::vector<std::uint64_t> Inputs() {
                                    0xFFFFFFFFFFFFFFFE,
                                    90000,
                                    135000};
-  std::mt19937_64 rng(
-      0x5eed2027);  // NOLINT(cert-msc32-c,cert-msc51-cpp): fixed, so that a failure repeats
+  // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): a fixed seed, so that a failure repeats
+  std::mt19937_64 rng(0x5eed2027);
   while (in.size() < kLong + kOffsets) {
     const std::uint64_t x = rng();
     switch (in.size() % 3) {
