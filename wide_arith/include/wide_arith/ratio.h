@@ -37,39 +37,51 @@
 namespace wide_arith {
 namespace detail {
 
+// How a call multiplies, the one step that differs between a value and a vector of them: the
+// product of two half words (each below 2^(kBits/2), so that it fits a word), here for one value
+// a std::uint64_t. The array forms have a lane type of their own, whose product is a vector
+// instruction.
+struct OneValue {
+  using Word = std::uint64_t;
+  WIDE_ARITH_RULE_INLINE static constexpr Word HalfProduct(Word x, Word y) noexcept {
+    return x * y;
+  }
+};
+
 // A value of two kBits-bit words, hi·2^kBits + lo.
+template <typename Word = std::uint64_t>
 struct Pair {
-  std::uint64_t hi;
-  std::uint64_t lo;
+  Word hi;
+  Word lo;
 };
 
 // The whole product of x and y from four products of half words (schoolbook on two digits):
 // each partial sum below is at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, so none overflows
 // kBits bits, and its high half is the carry into the next column.
-template <unsigned kBits>
-WIDE_ARITH_DETAIL_INLINE constexpr Pair MulFull(std::uint64_t x, std::uint64_t y) noexcept {
+template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
   using W = Width<kBits>;
-  const std::uint64_t xl = x & W::kHalfMask;
-  const std::uint64_t xh = x >> W::kHalf;
-  const std::uint64_t yl = y & W::kHalfMask;
-  const std::uint64_t yh = y >> W::kHalf;
-  const std::uint64_t t0 = (xl * yl) & W::kMask;
-  const std::uint64_t t1 = (xh * yl + (t0 >> W::kHalf)) & W::kMask;
-  const std::uint64_t t2 = (xl * yh + (t1 & W::kHalfMask)) & W::kMask;
-  const std::uint64_t hi = (xh * yh + (t1 >> W::kHalf) + (t2 >> W::kHalf)) & W::kMask;
-  return Pair{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
+  const Word xl = x & W::kHalfMask;
+  const Word xh = x >> W::kHalf;
+  const Word yl = y & W::kHalfMask;
+  const Word yh = y >> W::kHalf;
+  const Word t0 = Lanes::HalfProduct(xl, yl) & W::kMask;
+  const Word t1 = (Lanes::HalfProduct(xh, yl) + (t0 >> W::kHalf)) & W::kMask;
+  const Word t2 = (Lanes::HalfProduct(xl, yh) + (t1 & W::kHalfMask)) & W::kMask;
+  const Word hi = (Lanes::HalfProduct(xh, yh) + (t1 >> W::kHalf) + (t2 >> W::kHalf)) & W::kMask;
+  return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
 }
 
 // The low kBits bits of x·y, from three products of half words.
-template <unsigned kBits>
-WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t MulLow(std::uint64_t x, std::uint64_t y) noexcept {
+template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Word MulLow(Word x, Word y) noexcept {
   using W = Width<kBits>;
-  const std::uint64_t xl = x & W::kHalfMask;
-  const std::uint64_t xh = x >> W::kHalf;
-  const std::uint64_t yl = y & W::kHalfMask;
-  const std::uint64_t yh = y >> W::kHalf;
-  const std::uint64_t cross = (xh * yl + xl * yh) & W::kHalfMask;
-  return (xl * yl + (cross << W::kHalf)) & W::kMask;
+  const Word xl = x & W::kHalfMask;
+  const Word xh = x >> W::kHalf;
+  const Word yl = y & W::kHalfMask;
+  const Word yh = y >> W::kHalf;
+  const Word cross = (Lanes::HalfProduct(xh, yl) + Lanes::HalfProduct(xl, yh)) & W::kHalfMask;
+  return (Lanes::HalfProduct(xl, yl) + (cross << W::kHalf)) & W::kMask;
 }
 
 // Binary long division of the two-word [hi, lo] by d, for hi < d: the quotient fits in one word.
@@ -77,7 +89,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t MulLow(std::uint64_t x, std::ui
 // doubled may need kBits + 1 bits; where its top bit leaves, the doubled value is at least 2^kBits,
 // above d, and the difference, below d, is exact modulo 2^kBits.
 template <unsigned kBits>
-constexpr Pair DivideOnce(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) noexcept {
+constexpr Pair<> DivideOnce(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) noexcept {
   using W = Width<kBits>;
   std::uint64_t r = hi;
   std::uint64_t q = 0;
@@ -90,7 +102,7 @@ constexpr Pair DivideOnce(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) n
       q |= 1;
     }
   }
-  return Pair{q, r};  // quotient, remainder
+  return Pair<>{q, r};  // quotient, remainder
 }
 
 // gcd(x, y) by Stein's binary algorithm: shifts and subtractions, no division.
@@ -128,9 +140,9 @@ constexpr std::uint64_t BitsOf(std::int64_t x) noexcept {
 }
 
 // 1 where x != 0, else 0.
-template <unsigned kBits>
-constexpr std::uint64_t NonZero(std::uint64_t x) noexcept {
-  return Below<kBits>(0, x);
+template <unsigned kBits, typename Word = std::uint64_t>
+constexpr Word NonZero(Word x) noexcept {
+  return Below<kBits>(Word{0}, x);
 }
 
 // A ratio, made once: everything a call needs, and nothing it would have to divide for.
@@ -155,11 +167,11 @@ constexpr Record<kBits> MakeOf(std::uint64_t abs_b, std::uint64_t abs_c, std::ui
   const std::uint64_t g = Gcd(abs_b, abs_c);
   const std::uint64_t b_reduced = DivideOnce<kBits>(0, abs_b, g).hi;
   const std::uint64_t d = DivideOnce<kBits>(0, abs_c, g).hi;
-  const Pair km = DivideOnce<kBits>(0, b_reduced, d);
+  const Pair<> km = DivideOnce<kBits>(0, b_reduced, d);
   // floor([m, 0, 0] / d), a word at a time (m < d, so each step's first word is below d), and one
   // more where anything is left: the ceiling, which cannot carry out of two words.
-  const Pair high = DivideOnce<kBits>(km.lo, 0, d);
-  const Pair low = DivideOnce<kBits>(high.lo, 0, d);
+  const Pair<> high = DivideOnce<kBits>(km.lo, 0, d);
+  const Pair<> low = DivideOnce<kBits>(high.lo, 0, d);
   const std::uint64_t up = low.lo != 0 ? 1 : 0;
   const std::uint64_t f_low = (low.hi + up) & Width<kBits>::kMask;
   const std::uint64_t f_high = (high.hi + (f_low < up ? 1 : 0)) & Width<kBits>::kMask;
@@ -182,26 +194,28 @@ constexpr Record<kBits> MakeUnsigned(std::uint64_t b, std::uint64_t c) noexcept 
   return MakeOf<kBits>(b & Width<kBits>::kMask, c & Width<kBits>::kMask, 0, 0);
 }
 
-// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder; what the truncation cut
-// off is the caller's, which knows the signedness. |a|·k <= (2^kBits - 1)^2 and the second term
-// is below 2^kBits, so their sum fits in two words.
-template <unsigned kBits>
-WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> Divide(const Record<kBits>& r,
-                                                                   std::uint64_t abs_a) noexcept {
+// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder, of each lane of abs_a;
+// what the truncation cut off is the caller's, which knows the signedness. |a|·k <=
+// (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
+template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBits>& r,
+                                                                Word abs_a) noexcept {
   using W = Width<kBits>;
+  const Word each{};  // the record's words, in every lane
   // The products do not wait for one another: |a|·k, |a|·F_hi, |a|·F_lo and |a|·m.
-  const Pair whole = MulFull<kBits>(abs_a, r.integer);
-  const Pair f_high = MulFull<kBits>(abs_a, r.high);
-  const std::uint64_t f_low = MulFull<kBits>(abs_a, r.low).hi;
+  const Pair<Word> whole = MulFull<kBits, Lanes>(abs_a, each + r.integer);
+  const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
+  const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
   // floor(x), the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits); the remainder |a|·m -
   // floor(x)·d < d, which its low word holds exactly.
-  const std::uint64_t sum = (f_high.lo + f_low) & W::kMask;
-  const std::uint64_t e = (f_high.hi + Below<kBits>(sum, f_low)) & W::kMask;
-  const std::uint64_t rest =
-      (MulLow<kBits>(abs_a, r.fraction) - MulLow<kBits>(e, r.divisor)) & W::kMask;
-  const std::uint64_t low = (whole.lo + e) & W::kMask;
-  const std::uint64_t carry = Below<kBits>(low, e);
-  return Truncated<std::uint64_t>{low, NonZero<kBits>(whole.hi) | carry, {}, rest};
+  const Word sum = (f_high.lo + f_low) & W::kMask;
+  const Word e = (f_high.hi + Below<kBits>(sum, f_low)) & W::kMask;
+  const Word rest =
+      (MulLow<kBits, Lanes>(abs_a, each + r.fraction) - MulLow<kBits, Lanes>(e, each + r.divisor)) &
+      W::kMask;
+  const Word low = (whole.lo + e) & W::kMask;
+  const Word carry = Below<kBits>(low, e);
+  return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry, {}, rest};
 }
 
 // The rounded quotient of a call on operands of type Int (std::int64_t or std::uint64_t): its

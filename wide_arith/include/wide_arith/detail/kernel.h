@@ -39,17 +39,23 @@
 namespace wide_arith {
 namespace detail {
 
-// The logic of the rounding rule on facts held as bools or as words holding 0 or 1.
+// The logic of the rounding rule on facts held as bools or as words holding 0 or 1 (a
+// std::uint64_t, or a vector of them, one fact a lane).
 WIDE_ARITH_RULE_INLINE constexpr bool And(bool x, bool y) noexcept { return x && y; }
 WIDE_ARITH_RULE_INLINE constexpr bool Or(bool x, bool y) noexcept { return x || y; }
 WIDE_ARITH_RULE_INLINE constexpr bool Not(bool x) noexcept { return !x; }
-WIDE_ARITH_RULE_INLINE constexpr std::uint64_t And(std::uint64_t x, std::uint64_t y) noexcept {
+template <typename Word>
+WIDE_ARITH_RULE_INLINE constexpr Word And(Word x, Word y) noexcept {
   return x & y;
 }
-WIDE_ARITH_RULE_INLINE constexpr std::uint64_t Or(std::uint64_t x, std::uint64_t y) noexcept {
+template <typename Word>
+WIDE_ARITH_RULE_INLINE constexpr Word Or(Word x, Word y) noexcept {
   return x | y;
 }
-WIDE_ARITH_RULE_INLINE constexpr std::uint64_t Not(std::uint64_t x) noexcept { return x ^ 1; }
+template <typename Word>
+WIDE_ARITH_RULE_INLINE constexpr Word Not(Word x) noexcept {
+  return x ^ 1;
+}
 
 // The rounding rule, for every form of the library: whether a magnitude whose truncation cut off
 // a fraction F rounds away from zero, to floor + 1. cut is F > 0, half F >= 1/2, above_half
@@ -104,29 +110,37 @@ inline constexpr bool kWideRegisters = true;
 inline constexpr bool kWideRegisters = false;
 #endif
 
+// Every step below is written over Word, the type that holds a kBits-bit value: a
+// std::uint64_t, or a vector of them (gcc's and clang's vector extensions), which runs the same
+// step on every lane at once.
+template <typename Word>
+inline constexpr bool kScalar = std::is_same_v<Word, std::uint64_t>;
+
 // 1 where x < y, else 0, for kBits-bit x and y, as the borrow out of x - y from its bits, where a
 // 64-bit compare would be a branch on a target without flags to set from one (Cortex-M0).
-template <unsigned kBits>
-WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t BelowByBorrow(std::uint64_t x,
-                                                               std::uint64_t y) noexcept {
+template <unsigned kBits, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Word BelowByBorrow(Word x, Word y) noexcept {
   return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
 }
 
-// 1 where x < y, else 0: on 64-bit registers a compare, elsewhere the borrow. A narrow instance
-// always takes the borrow; the tests check the borrow at 64 bits against the compare on every
-// host, so that a host with 64-bit registers tests the form it does not run.
-template <unsigned kBits>
-WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t Below(std::uint64_t x, std::uint64_t y) noexcept {
-  if constexpr (kBits == 64 && kWideRegisters) {
-    return static_cast<std::uint64_t>(x < y);
+// 1 where x < y, else 0: on 64-bit registers a compare, elsewhere the borrow, and in a vector the
+// lanes' compare, whose all-ones lanes become 1. A narrow instance always takes the borrow; the
+// tests check the borrow at 64 bits against the compare on every host, so that a host with 64-bit
+// registers tests the form it does not run.
+template <unsigned kBits, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Word Below(Word x, Word y) noexcept {
+  if constexpr (kBits == 64 && !kScalar<Word>) {
+    return reinterpret_cast<Word>(x < y) & 1;
+  } else if constexpr (kBits == 64 && kWideRegisters) {
+    return static_cast<Word>(x < y);
   } else {
     return BelowByBorrow<kBits>(x, y);
   }
 }
 
 // x < y as a Bit: a bool from the compiler's own compare, a word from Below.
-template <typename Bit, unsigned kBits>
-WIDE_ARITH_DETAIL_INLINE constexpr Bit Less(std::uint64_t x, std::uint64_t y) noexcept {
+template <typename Bit, unsigned kBits, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Bit Less(Word x, Word y) noexcept {
   if constexpr (std::is_same_v<Bit, bool>) {
     return x < y;
   } else {
@@ -144,16 +158,16 @@ constexpr std::int64_t ToSigned(std::uint64_t u) noexcept {
 }
 
 // All ones when the kBits-bit value u is negative, else zero.
-template <unsigned kBits>
-constexpr std::uint64_t SignMaskOf(std::uint64_t u) noexcept {
+template <unsigned kBits, typename Word = std::uint64_t>
+constexpr Word SignMaskOf(Word u) noexcept {
   return 0 - (u >> (kBits - 1));
 }
 
 // |x| of a kBits-bit value, as (u ^ m) - m with m its sign mask: the most negative value's
 // magnitude, 2^(kBits-1), comes out as its own bit pattern.
-template <unsigned kBits>
-constexpr std::uint64_t Magnitude(std::uint64_t u) noexcept {
-  const std::uint64_t m = SignMaskOf<kBits>(u) & Width<kBits>::kMask;
+template <unsigned kBits, typename Word = std::uint64_t>
+constexpr Word Magnitude(Word u) noexcept {
+  const Word m = SignMaskOf<kBits>(u) & Width<kBits>::kMask;
   return ((u ^ m) - m) & Width<kBits>::kMask;
 }
 
@@ -179,36 +193,37 @@ struct Fraction {
 // d <= 2^(kBits-1), that is 2r against d, where 2r < 2^kBits cannot overflow; an unsigned
 // divisor may be larger, and there r is set against what is left up to d, d - r, which is
 // positive.
-template <unsigned kBits, bool kSigned, typename Bit>
-WIDE_ARITH_DETAIL_INLINE constexpr Fraction<Bit> FractionOf(std::uint64_t r,
-                                                            std::uint64_t d) noexcept {
+template <unsigned kBits, bool kSigned, typename Bit, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Fraction<Bit> FractionOf(Word r, Word d) noexcept {
   using W = Width<kBits>;
-  assert(r < d && (!kSigned || d <= W::kTop));
-  const Bit cut = Less<Bit, kBits>(0, r);
+  if constexpr (kScalar<Word>) {
+    assert(r < d && (!kSigned || d <= W::kTop));
+  }
+  const Bit cut = Less<Bit, kBits>(Word{0}, r);
   if constexpr (kSigned) {
-    const std::uint64_t twice = (r << 1) & W::kMask;
+    const Word twice = (r << 1) & W::kMask;
     return Fraction<Bit>{cut, Not(Less<Bit, kBits>(twice, d)), Less<Bit, kBits>(d, twice)};
   } else {
-    const std::uint64_t rest = (d - r) & W::kMask;
+    const Word rest = (d - r) & W::kMask;
     return Fraction<Bit>{cut, Not(Less<Bit, kBits>(r, rest)), Less<Bit, kBits>(rest, r)};
   }
 }
 
 // A reduction's truncated quotient, with what the rounding forms need of it.
-template <typename Bit>
+template <typename Bit, typename Word = std::uint64_t>
 struct Truncated {
-  std::uint64_t low;        // floor(P / D) mod 2^kBits
-  Bit above;                // floor(P / D) >= 2^kBits: bits lie above the low kBits
-  Fraction<Bit> fraction;   // what the truncation cut off
-  std::uint64_t remainder;  // r, for a division: 0 <= r < d
+  Word low;                // floor(P / D) mod 2^kBits
+  Bit above;               // floor(P / D) >= 2^kBits: bits lie above the low kBits
+  Fraction<Bit> fraction;  // what the truncation cut off
+  Word remainder;          // r, for a division: 0 <= r < d
 };
 
 // The rounded quotient: its value's low kBits bits (the two's complement pattern for a signed
 // one), whether that value lies outside the range, whether its magnitude was rounded away from
 // zero, and its sign.
-template <typename Bit>
+template <typename Bit, typename Word = std::uint64_t>
 struct Rounded {
-  std::uint64_t bits;
+  Word bits;
   Bit overflow;
   Bit away;
   Bit negative;
@@ -222,23 +237,33 @@ struct Rounded {
 // 2^(kBits-1) for a negative quotient, an unsigned one where those bits are zero. The carry out of
 // low + 1 is a bit above them too. The facts are joined by | rather than ||, so that no branch
 // waits on any of them.
-template <unsigned kBits, bool kSigned, typename Bit>
-WIDE_ARITH_DETAIL_INLINE constexpr Rounded<Bit> Round(const Truncated<Bit>& t, Bit negative,
-                                                      std::uint64_t sign,
-                                                      Rounding rounding) noexcept {
+template <unsigned kBits, bool kSigned, typename Bit, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Rounded<Bit, Word> Round(const Truncated<Bit, Word>& t,
+                                                            Bit negative, Word sign,
+                                                            Rounding rounding) noexcept {
   using W = Width<kBits>;
   const Bit away = RoundsAway<Bit>(rounding, t.fraction.cut, t.fraction.half, t.fraction.above_half,
                                    Bit(t.low & 1), negative);
-  const std::uint64_t low = (t.low + static_cast<std::uint64_t>(away)) & W::kMask;
+  const Word low = (t.low + Word(away)) & W::kMask;
   const Bit carry = Less<Bit, kBits>(low, t.low);
-  if constexpr (kSigned) {
-    const std::uint64_t largest = (W::kTop - 1) + static_cast<std::uint64_t>(negative);
-    const auto overflow = static_cast<unsigned>(t.above) | static_cast<unsigned>(carry) |
-                          static_cast<unsigned>(Less<Bit, kBits>(largest, low));
-    return Rounded<Bit>{((low ^ sign) - sign) & W::kMask, Bit(overflow), away, negative};
+  const Bit beyond = [&] {
+    if constexpr (kSigned) {
+      return Less<Bit, kBits>((W::kTop - 1) + Word(negative), low);
+    } else {
+      return Bit{0};
+    }
+  }();
+  Bit overflow{};
+  if constexpr (std::is_integral_v<Bit>) {
+    overflow = Bit(static_cast<unsigned>(t.above) | static_cast<unsigned>(carry) |
+                   static_cast<unsigned>(beyond));
   } else {
-    const auto overflow = static_cast<unsigned>(t.above) | static_cast<unsigned>(carry);
-    return Rounded<Bit>{low, Bit(overflow), away, negative};
+    overflow = t.above | carry | beyond;
+  }
+  if constexpr (kSigned) {
+    return Rounded<Bit, Word>{((low ^ sign) - sign) & W::kMask, overflow, away, negative};
+  } else {
+    return Rounded<Bit, Word>{low, overflow, away, negative};
   }
 }
 
@@ -246,12 +271,12 @@ WIDE_ARITH_DETAIL_INLINE constexpr Rounded<Bit> Round(const Truncated<Bit>& t, B
 // 2^(kBits-1) - 1 or, for a negative quotient, 2^(kBits-1) (the most negative value's pattern),
 // and 2^kBits - 1 unsigned. Selected by masks, since the sign and the overflow of a caller's
 // quotients may follow no pattern that a branch could predict.
-template <unsigned kBits, bool kSigned, typename Bit>
-WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t Saturated(const Rounded<Bit>& q) noexcept {
+template <unsigned kBits, bool kSigned, typename Bit, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Word Saturated(const Rounded<Bit, Word>& q) noexcept {
   using W = Width<kBits>;
-  const std::uint64_t clamp = (0 - static_cast<std::uint64_t>(q.overflow)) & W::kMask;
+  const Word clamp = (0 - Word(q.overflow)) & W::kMask;
   if constexpr (kSigned) {
-    const std::uint64_t edge = (W::kTop - 1) + static_cast<std::uint64_t>(q.negative);
+    const Word edge = (W::kTop - 1) + Word(q.negative);
     return (q.bits & ~clamp) | (edge & clamp);
   } else {
     return q.bits | clamp;
@@ -262,10 +287,9 @@ WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t Saturated(const Rounded<Bit>& q
 // where M was rounded toward zero, r - d, in (-d, 0), where it was rounded away. The remainder of
 // a·b by c has the sign of a·b applied to it (for unsigned operands none, and r - d wraps, so that
 // q·c + remainder = a·b modulo 2^kBits in every mode).
-template <unsigned kBits, typename Bit>
-WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t Left(std::uint64_t r, std::uint64_t d,
-                                                      Bit away) noexcept {
-  return (r - (d & (0 - static_cast<std::uint64_t>(away)))) & Width<kBits>::kMask;
+template <unsigned kBits, typename Bit, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Word Left(Word r, Word d, Bit away) noexcept {
+  return (r - (d & (0 - Word(away)))) & Width<kBits>::kMask;
 }
 
 }  // namespace detail
