@@ -9,7 +9,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -371,6 +375,50 @@ TEST(RatioArray, CheckedReportsTheFirstOverflowAndWritesEveryElement) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(q[i], want[i]) << i;
   }
+}
+
+// Whether this processor runs the form of that name (the scalar one everywhere).
+bool Runs(const std::string& form) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  if (form == "sse2") {
+    return __builtin_cpu_supports("sse2") != 0;
+  }
+  if (form == "avx2") {
+    return __builtin_cpu_supports("avx2") != 0;
+  }
+  if (form == "avx512") {
+    return __builtin_cpu_supports("avx512f") != 0;
+  }
+#endif
+  return form == "scalar";
+}
+
+// The form in use is the widest of this build's forms that the processor runs, up to the one that
+// WIDE_ARITH_VECTOR names where it names one of them; the log says which ran.
+TEST(RatioArray, TheFormInUseIsTheWidestAllowed) {
+  std::vector<std::string> forms;  // this build's, narrowest first
+  const std::string listed = WIDE_ARITH_TEST_VECTOR_FORMS;
+  for (std::size_t at = 0; at < listed.size();) {
+    const std::size_t end = std::min(listed.find(',', at), listed.size());
+    forms.push_back(listed.substr(at, end - at));
+    at = end + 1;
+  }
+  const char* asked = std::getenv("WIDE_ARITH_VECTOR");  // NOLINT(concurrency-mt-unsafe)
+  std::size_t cap = forms.size() - 1;
+  for (std::size_t i = 0; asked != nullptr && i < forms.size(); ++i) {
+    if (forms[i] == asked) {
+      cap = i;
+    }
+  }
+  std::string want = "scalar";
+  for (std::size_t i = 0; i <= cap; ++i) {
+    if (Runs(forms[i])) {
+      want = forms[i];
+    }
+  }
+  std::printf("vector form: %s (WIDE_ARITH_VECTOR %s)\n", wide_arith_vector_form(),
+              asked != nullptr ? asked : "unset");
+  EXPECT_EQ(wide_arith_vector_form(), want);
 }
 
 }  // namespace

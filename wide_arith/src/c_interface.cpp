@@ -7,60 +7,15 @@
 #include <cstring>
 #include <type_traits>
 
+#include "c_face.h"
 #include "wide_arith/wide_arith.h"
 #include "zero_divisor.h"
 
 namespace {
 
-using wide_arith::Rounding;
-
-constexpr bool IsRounding(wide_arith_rounding r) {
-  return r >= WIDE_ARITH_TOWARD_ZERO && r <= WIDE_ARITH_TIES_TO_AWAY;
-}
-
-// The C++ mode of a C one; a value outside the enumeration rounds toward zero.
-constexpr Rounding ToRounding(wide_arith_rounding r) {
-  return IsRounding(r) ? static_cast<Rounding>(r) : Rounding::kTowardZero;
-}
-
-template <typename Int>
-void EndIfZero(Int c) {
-  if (c == 0) {
-    wide_arith::internal::EndForZeroDivisor();
-  }
-}
-
-// The status of a form that reports, before it runs: WIDE_ARITH_OK where it may.
-template <typename Int>
-constexpr wide_arith_status Refused(Int c, wide_arith_rounding r) {
-  if (c == 0) {
-    return WIDE_ARITH_ZERO_DIVISOR;
-  }
-  return IsRounding(r) ? WIDE_ARITH_OK : WIDE_ARITH_BAD_ROUNDING;
-}
-
-constexpr wide_arith_status Status(bool overflow) {
-  return overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK;
-}
-
-// The record of the C++ ratio that a C one holds, which wide_arith_ratio_init (or _uratio_init)
-// copied there byte for byte; read into a plain record, so that a call makes no ratio of its own.
-// A made ratio's divisor is at least 1; a C ratio that no init made, zero-filled as a static or
-// calloc'd one is, has divisor 0, and is a zero divisor: the status forms report it, and the
-// others end the program, as for a c of 0.
+using namespace wide_arith::internal::c_face;
 namespace detail = wide_arith::detail;
-template <typename CRatio>
-detail::Record<64> RecordOf(const CRatio* ratio) {
-  detail::Record<64> record{};
-  std::memcpy(&record, ratio, sizeof record);
-  return record;
-}
-template <typename CRatio>
-detail::Record<64> MadeRecordOf(const CRatio* ratio) {
-  const detail::Record<64> record = RecordOf(ratio);
-  EndIfZero(record.divisor);
-  return record;
-}
+using wide_arith::Rounding;
 
 // What the C++ ratio forms give for the C ratio's record: they are this call's fields.
 template <typename Int>
@@ -115,34 +70,6 @@ wide_arith_status ByRatioWithRemainder(Int* quotient, Int* remainder, const CRat
   *quotient = q.value;
   *remainder = q.remainder;
   return Status(q.overflow);
-}
-
-// The C++ ratio that a C one holds, for the array forms, which take a C++ ratio: the record
-// copied into a made one, so that the call runs the C++ routine itself.
-template <typename CppRatio>
-CppRatio CppRatioOf(const detail::Record<64>& record) {
-  static constexpr CppRatio kMade(1, 1);  // made when compiling
-  CppRatio made = kMade;
-  made.record = record;
-  return made;
-}
-
-// The C face of an array form: the ratio and the mode checked before any output is written, then
-// the C++ form, form(ratio, rounding), which returns the index of the first quotient that did
-// not fit (n for the forms that report none).
-template <typename CppRatio, typename CRatio, typename Form>
-wide_arith_status ByRatioArray(std::size_t* first, const CRatio* ratio, std::size_t n,
-                               wide_arith_rounding r, Form form) {
-  const detail::Record<64> record = RecordOf(ratio);
-  const wide_arith_status refused = Refused(record.divisor, r);
-  if (refused != WIDE_ARITH_OK) {
-    return refused;
-  }
-  const std::size_t at = form(CppRatioOf<CppRatio>(record), ToRounding(r));
-  if (first != nullptr) {
-    *first = at;
-  }
-  return Status(at != n);
 }
 
 }  // namespace
@@ -316,63 +243,6 @@ wide_arith_status wide_arith_uratio_uprodquo_with_remainder(uint64_t* quotient, 
                                                             const wide_arith_uratio* ratio,
                                                             uint64_t a, wide_arith_rounding r) {
   return ByRatioWithRemainder(quotient, remainder, ratio, a, r);
-}
-
-wide_arith_status wide_arith_ratio_prodquo_n(int64_t* q, const wide_arith_ratio* ratio,
-                                             const int64_t* a, size_t n, wide_arith_rounding r) {
-  return ByRatioArray<wide_arith::Ratio>(nullptr, ratio, n, r, [=](const auto& cpp, Rounding m) {
-    wide_arith::Prodquo(q, a, n, cpp, m);
-    return n;
-  });
-}
-
-wide_arith_status wide_arith_ratio_saturating_prodquo_n(int64_t* q, const wide_arith_ratio* ratio,
-                                                        const int64_t* a, size_t n,
-                                                        wide_arith_rounding r) {
-  return ByRatioArray<wide_arith::Ratio>(nullptr, ratio, n, r, [=](const auto& cpp, Rounding m) {
-    wide_arith::SaturatingProdquo(q, a, n, cpp, m);
-    return n;
-  });
-}
-
-wide_arith_status wide_arith_ratio_checked_prodquo_n(int64_t* q, size_t* first,
-                                                     const wide_arith_ratio* ratio,
-                                                     const int64_t* a, size_t n,
-                                                     wide_arith_rounding r) {
-  return ByRatioArray<wide_arith::Ratio>(first, ratio, n, r, [=](const auto& cpp, Rounding m) {
-    std::size_t at = n;
-    wide_arith::CheckedProdquo(q, &at, a, n, cpp, m);
-    return at;
-  });
-}
-
-wide_arith_status wide_arith_uratio_uprodquo_n(uint64_t* q, const wide_arith_uratio* ratio,
-                                               const uint64_t* a, size_t n, wide_arith_rounding r) {
-  return ByRatioArray<wide_arith::URatio>(nullptr, ratio, n, r, [=](const auto& cpp, Rounding m) {
-    wide_arith::UProdquo(q, a, n, cpp, m);
-    return n;
-  });
-}
-
-wide_arith_status wide_arith_uratio_saturating_uprodquo_n(uint64_t* q,
-                                                          const wide_arith_uratio* ratio,
-                                                          const uint64_t* a, size_t n,
-                                                          wide_arith_rounding r) {
-  return ByRatioArray<wide_arith::URatio>(nullptr, ratio, n, r, [=](const auto& cpp, Rounding m) {
-    wide_arith::SaturatingUProdquo(q, a, n, cpp, m);
-    return n;
-  });
-}
-
-wide_arith_status wide_arith_uratio_checked_uprodquo_n(uint64_t* q, size_t* first,
-                                                       const wide_arith_uratio* ratio,
-                                                       const uint64_t* a, size_t n,
-                                                       wide_arith_rounding r) {
-  return ByRatioArray<wide_arith::URatio>(first, ratio, n, r, [=](const auto& cpp, Rounding m) {
-    std::size_t at = n;
-    wide_arith::CheckedUProdquo(q, &at, a, n, cpp, m);
-    return at;
-  });
 }
 
 const char* wide_arith_version(void) { return WIDE_ARITH_VERSION; }

@@ -130,7 +130,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Word BelowByBorrow(Word x, Word y) noexcept {
 template <unsigned kBits, typename Word = std::uint64_t>
 WIDE_ARITH_DETAIL_INLINE constexpr Word Below(Word x, Word y) noexcept {
   if constexpr (kBits == 64 && !kScalar<Word>) {
-    return reinterpret_cast<Word>(x < y) & 1;
+    return (Word)(x < y) & 1;  // a lane of all ones where x < y
   } else if constexpr (kBits == 64 && kWideRegisters) {
     return static_cast<Word>(x < y);
   } else {

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// Internal to wide_arith: not part of the public interface, never installed.
+//
+// The ratio's array forms on vectors: the kernel and the ratio's division, written over the type
+// that holds a value (ratio.h, detail/kernel.h), run on a vector of Lanes::kWidth 64-bit lanes at
+// once, with Lanes::HalfProduct the vector's 32 x 32 -> 64-bit product of each lane's low halves.
+// Each lane is the scalar call's arithmetic step for step, so each lane's result is the scalar
+// call's. Included only by the files that build one vector form each (ratio_sse2.cpp and the
+// others), each compiled for its instruction set: every function here is a template on Lanes,
+// whose vector type differs from one form to the next, so no form's code can stand in for
+// another's or for the scalar code at link time.
+#ifndef WIDE_ARITH_SRC_LANES_H_
+#define WIDE_ARITH_SRC_LANES_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "vector_forms.h"
+#include "wide128.h"  // WIDE_ARITH_INLINE
+#include "wide_arith/wide_arith.h"
+
+namespace wide_arith::internal {
+
+// The rescale of a[0..m) into q[0..m) for m = n rounded down to a whole number of vectors, by the
+// ratio of record r in the mode kMode: the index of the first quotient that did not fit (kChecked),
+// or n. The caller does the elements after m with the scalar form.
+template <typename Lanes, ArrayForm kForm, Rounding kMode, typename Int>
+WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n,
+                                             const detail::Record<64>& r) noexcept {
+  using Word = typename Lanes::Word;
+  constexpr std::size_t kWidth = Lanes::kWidth;
+  constexpr bool kSigned = std::is_signed_v<Int>;
+  const Word each{};
+  const Word divisor = each + r.divisor;
+  std::size_t first = n;
+  for (std::size_t i = 0; i + kWidth <= n; i += kWidth) {
+    Word bits;
+    std::memcpy(&bits, a + i, sizeof bits);  // any alignment; q may be a
+    Word negative = each;
+    if constexpr (kSigned) {
+      negative = (detail::SignMaskOf<64>(bits) ^ r.negative) & 1;
+    }
+    detail::Truncated<Word, Word> t =
+        detail::Divide<64, Lanes>(r, kSigned ? detail::Magnitude<64>(bits) : bits);
+    t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
+    const detail::Rounded<Word, Word> x =
+        detail::Round<64, kSigned, Word>(t, negative, 0 - negative, kMode);
+    if constexpr (kForm == ArrayForm::kSaturated) {
+      const Word out = detail::Saturated<64, kSigned>(x);
+      std::memcpy(q + i, &out, sizeof out);
+    } else {
+      std::memcpy(q + i, &x.bits, sizeof x.bits);
+    }
+    if constexpr (kForm == ArrayForm::kChecked) {
+      if (first == n && Lanes::Any(x.overflow)) {
+        for (std::size_t lane = 0; lane < kWidth; ++lane) {
+          if (x.overflow[lane] != 0) {
+            first = i + lane;
+            break;
+          }
+        }
+      }
+    }
+  }
+  return first;
+}
+
+// The same, with the mode's copy chosen once for the whole array.
+template <typename Lanes, ArrayForm kForm, typename Int>
+std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Record<64>& r,
+                         Rounding rounding) noexcept {
+  switch (rounding) {
+    case Rounding::kAwayFromZero:
+      return RescaleLanesIn<Lanes, kForm, Rounding::kAwayFromZero>(q, a, n, r);
+    case Rounding::kTowardNegative:
+      return RescaleLanesIn<Lanes, kForm, Rounding::kTowardNegative>(q, a, n, r);
+    case Rounding::kTowardPositive:
+      return RescaleLanesIn<Lanes, kForm, Rounding::kTowardPositive>(q, a, n, r);
+    case Rounding::kTiesToEven:
+      return RescaleLanesIn<Lanes, kForm, Rounding::kTiesToEven>(q, a, n, r);
+    case Rounding::kTiesToAway:
+      return RescaleLanesIn<Lanes, kForm, Rounding::kTiesToAway>(q, a, n, r);
+    case Rounding::kTowardZero:
+    default:
+      return RescaleLanesIn<Lanes, kForm, Rounding::kTowardZero>(q, a, n, r);
+  }
+}
+
+// Every array form of one vector form, as the table of vector_forms.h holds them.
+template <typename Lanes>
+constexpr VectorKernels kKernelsOf = {{RescaleLanes<Lanes, ArrayForm::kWrapped, std::int64_t>,
+                                       RescaleLanes<Lanes, ArrayForm::kSaturated, std::int64_t>,
+                                       RescaleLanes<Lanes, ArrayForm::kChecked, std::int64_t>},
+                                      {RescaleLanes<Lanes, ArrayForm::kWrapped, std::uint64_t>,
+                                       RescaleLanes<Lanes, ArrayForm::kSaturated, std::uint64_t>,
+                                       RescaleLanes<Lanes, ArrayForm::kChecked, std::uint64_t>},
+                                      Lanes::kWidth};
+
+}  // namespace wide_arith::internal
+
+#endif  // WIDE_ARITH_SRC_LANES_H_
