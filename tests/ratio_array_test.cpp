@@ -381,13 +381,13 @@ TEST(RatioArray, CheckedReportsTheFirstOverflowAndWritesEveryElement) {
 bool Runs(const std::string& form) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
   if (form == "sse2") {
-    return __builtin_cpu_supports("sse2") != 0;
+    return static_cast<bool>(__builtin_cpu_supports("sse2"));
   }
   if (form == "avx2") {
-    return __builtin_cpu_supports("avx2") != 0;
+    return static_cast<bool>(__builtin_cpu_supports("avx2"));
   }
   if (form == "avx512") {
-    return __builtin_cpu_supports("avx512f") != 0;
+    return static_cast<bool>(__builtin_cpu_supports("avx512f"));
   }
 #endif
   return form == "scalar";

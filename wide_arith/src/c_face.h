@@ -16,17 +16,17 @@ namespace wide_arith::internal::c_face {
 namespace detail = wide_arith::detail;
 using wide_arith::Rounding;
 
-inline constexpr bool IsRounding(wide_arith_rounding r) {
+static constexpr bool IsRounding(wide_arith_rounding r) {
   return r >= WIDE_ARITH_TOWARD_ZERO && r <= WIDE_ARITH_TIES_TO_AWAY;
 }
 
 // The C++ mode of a C one; a value outside the enumeration rounds toward zero.
-inline constexpr Rounding ToRounding(wide_arith_rounding r) {
+static constexpr Rounding ToRounding(wide_arith_rounding r) {
   return IsRounding(r) ? static_cast<Rounding>(r) : Rounding::kTowardZero;
 }
 
 template <typename Int>
-void EndIfZero(Int c) {
+static void EndIfZero(Int c) {
   if (c == 0) {
     wide_arith::internal::EndForZeroDivisor();
   }
@@ -34,14 +34,14 @@ void EndIfZero(Int c) {
 
 // The status of a form that reports, before it runs: WIDE_ARITH_OK where it may.
 template <typename Int>
-constexpr wide_arith_status Refused(Int c, wide_arith_rounding r) {
+static constexpr wide_arith_status Refused(Int c, wide_arith_rounding r) {
   if (c == 0) {
     return WIDE_ARITH_ZERO_DIVISOR;
   }
   return IsRounding(r) ? WIDE_ARITH_OK : WIDE_ARITH_BAD_ROUNDING;
 }
 
-inline constexpr wide_arith_status Status(bool overflow) {
+static constexpr wide_arith_status Status(bool overflow) {
   return overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK;
 }
 
@@ -51,13 +51,13 @@ inline constexpr wide_arith_status Status(bool overflow) {
 // calloc'd one is, has divisor 0, and is a zero divisor: the status forms report it, and the
 // others end the program, as for a c of 0.
 template <typename CRatio>
-detail::Record<64> RecordOf(const CRatio* ratio) {
+static detail::Record<64> RecordOf(const CRatio* ratio) {
   detail::Record<64> record{};
   std::memcpy(&record, ratio, sizeof record);
   return record;
 }
 template <typename CRatio>
-detail::Record<64> MadeRecordOf(const CRatio* ratio) {
+static detail::Record<64> MadeRecordOf(const CRatio* ratio) {
   const detail::Record<64> record = RecordOf(ratio);
   EndIfZero(record.divisor);
   return record;

@@ -19,9 +19,9 @@ struct Form {
 bool Always() { return true; }
 
 #if defined(WIDE_ARITH_X86_FORMS)
-bool HasSse2() { return __builtin_cpu_supports("sse2") != 0; }
-bool HasAvx2() { return __builtin_cpu_supports("avx2") != 0; }
-bool HasAvx512() { return __builtin_cpu_supports("avx512f") != 0; }
+bool HasSse2() { return static_cast<bool>(__builtin_cpu_supports("sse2")); }
+bool HasAvx2() { return static_cast<bool>(__builtin_cpu_supports("avx2")); }
+bool HasAvx512() { return static_cast<bool>(__builtin_cpu_supports("avx512f")); }
 #endif
 
 // Narrowest first.

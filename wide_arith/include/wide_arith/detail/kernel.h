@@ -246,24 +246,22 @@ WIDE_ARITH_DETAIL_INLINE constexpr Rounded<Bit, Word> Round(const Truncated<Bit,
                                    Bit(t.low & 1), negative);
   const Word low = (t.low + Word(away)) & W::kMask;
   const Bit carry = Less<Bit, kBits>(low, t.low);
-  const Bit beyond = [&] {
-    if constexpr (kSigned) {
-      return Less<Bit, kBits>((W::kTop - 1) + Word(negative), low);
+  // A value's facts are joined as unsigned words (no branch, and on 32-bit targets one register
+  // each), a vector's lane by lane.
+  const auto join = [](auto x, auto y) {
+    if constexpr (std::is_integral_v<Bit>) {
+      return static_cast<unsigned>(x) | static_cast<unsigned>(y);
     } else {
-      return Bit{0};
+      return x | y;
     }
-  }();
-  Bit overflow{};
-  if constexpr (std::is_integral_v<Bit>) {
-    overflow = Bit(static_cast<unsigned>(t.above) | static_cast<unsigned>(carry) |
-                   static_cast<unsigned>(beyond));
-  } else {
-    overflow = t.above | carry | beyond;
-  }
+  };
   if constexpr (kSigned) {
-    return Rounded<Bit, Word>{((low ^ sign) - sign) & W::kMask, overflow, away, negative};
+    const Word largest = (W::kTop - 1) + Word(negative);
+    const auto overflow = join(join(t.above, carry), Less<Bit, kBits>(largest, low));
+    return Rounded<Bit, Word>{((low ^ sign) - sign) & W::kMask, Bit(overflow), away, negative};
   } else {
-    return Rounded<Bit, Word>{low, overflow, away, negative};
+    const auto overflow = join(t.above, carry);
+    return Rounded<Bit, Word>{low, Bit(overflow), away, negative};
   }
 }
 
