@@ -15,7 +15,6 @@ struct Avx2 {
   using Word = std::uint64_t __attribute__((vector_size(32)));
   static constexpr std::size_t kWidth = 4;
   WIDE_ARITH_INLINE static Word HalfProduct(Word x, Word y) noexcept {
-    // NOLINTNEXTLINE(portability-simd-intrinsics): the one step a vector form writes itself
     return (Word)_mm256_mul_epu32((__m256i)x, (__m256i)y);
   }
   WIDE_ARITH_INLINE static bool Any(Word x) noexcept {

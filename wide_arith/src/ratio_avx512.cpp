@@ -17,7 +17,6 @@ struct Avx512 {
   static constexpr std::size_t kWidth = 8;
   WIDE_ARITH_INLINE static Word HalfProduct(Word x, Word y) noexcept {
     // The zero-masked product: gcc 12 warns of the plain one's undefined pass-through.
-    // NOLINTNEXTLINE(portability-simd-intrinsics): the one step a vector form writes itself
     return (Word)_mm512_maskz_mul_epu32(0xFF, (__m512i)x, (__m512i)y);
   }
   WIDE_ARITH_INLINE static bool Any(Word x) noexcept {

@@ -16,7 +16,6 @@ struct Sse2 {
   using Word = std::uint64_t __attribute__((vector_size(16)));
   static constexpr std::size_t kWidth = 2;
   WIDE_ARITH_INLINE static Word HalfProduct(Word x, Word y) noexcept {
-    // NOLINTNEXTLINE(portability-simd-intrinsics): the one step a vector form writes itself
     return (Word)_mm_mul_epu32((__m128i)x, (__m128i)y);
   }
   // Whether any lane is not zero: a lane of 1 has no byte whose top bit movemask would read,
