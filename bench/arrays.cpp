@@ -67,7 +67,7 @@ void Register(const Workload& w, std::size_t n, bool positive, const char* who, 
       benchmark::DoNotOptimize(q.data());
       benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * n));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
   });
 }
 
