@@ -390,6 +390,11 @@ bool Runs(const std::string& form) {
     return static_cast<bool>(__builtin_cpu_supports("avx512f"));
   }
 #endif
+#if defined(__aarch64__)
+  if (form == "neon") {
+    return true;
+  }
+#endif
   return form == "scalar";
 }
 

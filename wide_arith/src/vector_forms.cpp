@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Which vector form a process runs: the widest that the processor has, capped by the environment
-// variable WIDE_ARITH_VECTOR (scalar, sse2, avx2, avx512); a value that names none of this build's
+// variable WIDE_ARITH_VECTOR (scalar, sse2, avx2, avx512, neon); a value that names none of this build's
 // forms is ignored. Chosen once, at the first call, and the same for the rest of the process.
 #include "vector_forms.h"
 
@@ -31,6 +31,9 @@ constexpr Form kForms[] = {
     {"sse2", &kSse2Kernels, HasSse2},
     {"avx2", &kAvx2Kernels, HasAvx2},
     {"avx512", &kAvx512Kernels, HasAvx512},
+#endif
+#if defined(WIDE_ARITH_NEON_FORMS)
+    {"neon", &kNeonKernels, Always},  // every AArch64 processor has it
 #endif
 };
 constexpr std::size_t kFormCount = sizeof kForms / sizeof kForms[0];

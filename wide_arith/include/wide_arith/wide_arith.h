@@ -630,11 +630,11 @@ WIDE_ARITH_API wide_arith_status
 wide_arith_uratio_checked_uprodquo_n(uint64_t* q, size_t* first, const wide_arith_uratio* ratio,
                                      const uint64_t* a, size_t n, wide_arith_rounding r);
 
-/* The vector form that the array forms run in this process: "scalar", or on x86 with gcc and
-   clang (not on Windows) "sse2", "avx2" or "avx512". It is the widest that the processor has,
-   chosen at the first array call and kept; every form gives the same results. The environment
-   variable WIDE_ARITH_VECTOR, read then, caps it: set to one of those names, the form is the
-   widest the processor has up to that one; set to anything else (a form this build does not
+/* The vector form that the array forms run in this process: "scalar", or with gcc and clang on
+   x86 (not on Windows) "sse2", "avx2" or "avx512", and on AArch64 "neon". It is the widest that the
+   processor has, chosen at the first array call and kept; every form gives the same results. The
+   environment variable WIDE_ARITH_VECTOR, read then, caps it: set to one of those names, the form
+   is the widest the processor has up to that one; set to anything else (a form this build does not
    have, say), it is ignored and the widest kept. */
 WIDE_ARITH_API const char* wide_arith_vector_form(void);
 
