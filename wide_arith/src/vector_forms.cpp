@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Which vector form a process runs: the widest that the processor has, capped by the environment
-// variable WIDE_ARITH_VECTOR (scalar, sse2, avx2, avx512, neon); a value that names none of this build's
-// forms is ignored. Chosen once, at the first call, and the same for the rest of the process.
+// variable WIDE_ARITH_VECTOR (scalar, sse2, avx2, avx512, neon); a value that names none of this
+// build's forms is ignored. Chosen once, at the first call, and the same for the rest of the
+// process.
 #include "vector_forms.h"
 
 #include <cstdlib>
@@ -39,19 +40,19 @@ constexpr Form kForms[] = {
 constexpr std::size_t kFormCount = sizeof kForms / sizeof kForms[0];
 
 const Form& Choose() {
-  std::size_t cap = kFormCount - 1;
+  std::size_t end = kFormCount;  // one past the widest form allowed
   if constexpr (kFormCount > 1) {
     // Read once, before any thread of the caller's could change it; a value that names no form
     // of this build leaves the widest.
     const char* wanted = std::getenv("WIDE_ARITH_VECTOR");  // NOLINT(concurrency-mt-unsafe)
     for (std::size_t i = 0; wanted != nullptr && i < kFormCount; ++i) {
       if (std::strcmp(wanted, kForms[i].name) == 0) {
-        cap = i;
+        end = i + 1;
       }
     }
   }
   std::size_t chosen = 0;
-  for (std::size_t i = 1; i <= cap; ++i) {
+  for (std::size_t i = 1; i < end; ++i) {
     if (kForms[i].present()) {
       chosen = i;
     }

@@ -3,14 +3,15 @@
 //
 // The vector forms of the ratio's array forms, and which one a process runs. Each form is a
 // table of its kernels, built in a file of its own compiled for its instruction set
-// (ratio_sse2.cpp, ratio_avx2.cpp, ratio_avx512.cpp, ratio_neon.cpp), and chosen once, when the first array form
-// runs: the widest that the processor has and that WIDE_ARITH_VECTOR allows.
+// (ratio_sse2.cpp, ratio_avx2.cpp, ratio_avx512.cpp, ratio_neon.cpp), and chosen once, when the
+// first array form runs: the widest that the processor has and that WIDE_ARITH_VECTOR allows.
 #ifndef WIDE_ARITH_SRC_VECTOR_FORMS_H_
 #define WIDE_ARITH_SRC_VECTOR_FORMS_H_
 
 #include <cstddef>
 #include <cstdint>
 
+#include "forms.h"  // first: it stops a build below C++17 before anything else does
 #include "wide_arith/wide_arith.h"
 
 namespace wide_arith::internal {
