@@ -26,7 +26,7 @@ namespace wide_arith::internal {
 // The rescale of a[0..m) into q[0..m) for m = n rounded down to a whole number of vectors, by the
 // ratio of record r in the mode kMode: the index of the first quotient that did not fit (kChecked),
 // or n. The caller does the elements after m with the scalar form.
-template <typename Lanes, ArrayForm kForm, Rounding kMode, typename Int>
+template <typename Lanes, ArrayForm kForm, Rounding kMode, detail::Terms kTerms, typename Int>
 WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n,
                                              const detail::Record<64>& r) noexcept {
   using Word = typename Lanes::Word;
@@ -43,7 +43,7 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
       negative = (detail::SignMaskOf<64>(bits) ^ r.negative) & 1;
     }
     detail::Truncated<Word, Word> t =
-        detail::Divide<64, Lanes>(r, kSigned ? detail::Magnitude<64>(bits) : bits);
+        detail::Divide<64, Lanes, kTerms>(r, kSigned ? detail::Magnitude<64>(bits) : bits);
     t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
     const detail::Rounded<Word, Word> x =
         detail::Round<64, kSigned, Word>(t, negative, 0 - negative, kMode);
@@ -67,24 +67,37 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   return first;
 }
 
+// The same, with the terms the ratio has, chosen once for the whole array.
+template <typename Lanes, ArrayForm kForm, Rounding kMode, typename Int>
+WIDE_ARITH_INLINE std::size_t RescaleLanesOf(Int* q, const Int* a, std::size_t n,
+                                             const detail::Record<64>& r) noexcept {
+  if (r.fraction == 0) {
+    return RescaleLanesIn<Lanes, kForm, kMode, detail::Terms::kIntegerOnly>(q, a, n, r);
+  }
+  if (r.integer == 0) {
+    return RescaleLanesIn<Lanes, kForm, kMode, detail::Terms::kFractionOnly>(q, a, n, r);
+  }
+  return RescaleLanesIn<Lanes, kForm, kMode, detail::Terms::kBoth>(q, a, n, r);
+}
+
 // The same, with the mode's copy chosen once for the whole array.
 template <typename Lanes, ArrayForm kForm, typename Int>
 std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Record<64>& r,
                          Rounding rounding) noexcept {
   switch (rounding) {
     case Rounding::kAwayFromZero:
-      return RescaleLanesIn<Lanes, kForm, Rounding::kAwayFromZero>(q, a, n, r);
+      return RescaleLanesOf<Lanes, kForm, Rounding::kAwayFromZero>(q, a, n, r);
     case Rounding::kTowardNegative:
-      return RescaleLanesIn<Lanes, kForm, Rounding::kTowardNegative>(q, a, n, r);
+      return RescaleLanesOf<Lanes, kForm, Rounding::kTowardNegative>(q, a, n, r);
     case Rounding::kTowardPositive:
-      return RescaleLanesIn<Lanes, kForm, Rounding::kTowardPositive>(q, a, n, r);
+      return RescaleLanesOf<Lanes, kForm, Rounding::kTowardPositive>(q, a, n, r);
     case Rounding::kTiesToEven:
-      return RescaleLanesIn<Lanes, kForm, Rounding::kTiesToEven>(q, a, n, r);
+      return RescaleLanesOf<Lanes, kForm, Rounding::kTiesToEven>(q, a, n, r);
     case Rounding::kTiesToAway:
-      return RescaleLanesIn<Lanes, kForm, Rounding::kTiesToAway>(q, a, n, r);
+      return RescaleLanesOf<Lanes, kForm, Rounding::kTiesToAway>(q, a, n, r);
     case Rounding::kTowardZero:
     default:
-      return RescaleLanesIn<Lanes, kForm, Rounding::kTowardZero>(q, a, n, r);
+      return RescaleLanesOf<Lanes, kForm, Rounding::kTowardZero>(q, a, n, r);
   }
 }
 

@@ -194,25 +194,39 @@ constexpr Record<kBits> MakeUnsigned(std::uint64_t b, std::uint64_t c) noexcept 
   return MakeOf<kBits>(b & Width<kBits>::kMask, c & Width<kBits>::kMask, 0, 0);
 }
 
+// Which terms of a ratio's call are there: a ratio with no integer part (k = 0, |b'| < d) or no
+// fraction (m = 0, a whole multiplier) needs only the other term, whose products a caller that
+// knows it, once for a whole array, leaves out. The terms left out are zero, so the result is the
+// same to the bit.
+enum class Terms { kBoth, kFractionOnly, kIntegerOnly };
+
 // floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder, of each lane of abs_a;
 // what the truncation cut off is the caller's, which knows the signedness. |a|·k <=
 // (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
-template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
+template <unsigned kBits, typename Lanes = OneValue, Terms kTerms = Terms::kBoth,
+          typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBits>& r,
                                                                 Word abs_a) noexcept {
   using W = Width<kBits>;
   const Word each{};  // the record's words, in every lane
   // The products do not wait for one another: |a|·k, |a|·F_hi, |a|·F_lo and |a|·m.
-  const Pair<Word> whole = MulFull<kBits, Lanes>(abs_a, each + r.integer);
-  const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
-  const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
-  // floor(x), the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits); the remainder |a|·m -
-  // floor(x)·d < d, which its low word holds exactly.
-  const Word sum = (f_high.lo + f_low) & W::kMask;
-  const Word e = (f_high.hi + Below<kBits>(sum, f_low)) & W::kMask;
-  const Word rest =
-      (MulLow<kBits, Lanes>(abs_a, each + r.fraction) - MulLow<kBits, Lanes>(e, each + r.divisor)) &
-      W::kMask;
+  Pair<Word> whole{each, each};
+  if constexpr (kTerms != Terms::kFractionOnly) {
+    whole = MulFull<kBits, Lanes>(abs_a, each + r.integer);
+  }
+  Word e = each;
+  Word rest = each;
+  if constexpr (kTerms != Terms::kIntegerOnly) {
+    const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
+    const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
+    // floor(x), the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits); the remainder |a|·m -
+    // floor(x)·d < d, which its low word holds exactly.
+    const Word sum = (f_high.lo + f_low) & W::kMask;
+    e = (f_high.hi + Below<kBits>(sum, f_low)) & W::kMask;
+    rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
+            MulLow<kBits, Lanes>(e, each + r.divisor)) &
+           W::kMask;
+  }
   const Word low = (whole.lo + e) & W::kMask;
   const Word carry = Below<kBits>(low, e);
   return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry, {}, rest};
