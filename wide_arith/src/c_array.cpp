@@ -10,9 +10,7 @@
 
 namespace {
 
-using namespace wide_arith::internal::c_face;
-namespace detail = wide_arith::detail;
-using wide_arith::Rounding;
+using namespace wide_arith::internal::c_face;  // with its detail and Rounding
 
 // The C++ ratio that a C one holds, for the array forms, which take a C++ ratio: the record
 // copied into a made one, so that the call runs the C++ routine itself.

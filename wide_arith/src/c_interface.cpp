@@ -13,9 +13,7 @@
 
 namespace {
 
-using namespace wide_arith::internal::c_face;
-namespace detail = wide_arith::detail;
-using wide_arith::Rounding;
+using namespace wide_arith::internal::c_face;  // with its detail and Rounding
 
 // What the C++ ratio forms give for the C ratio's record: they are this call's fields.
 template <typename Int>

@@ -17,18 +17,18 @@
 #include <cstring>
 #include <type_traits>
 
+#include "rounding.h"
 #include "vector_forms.h"
-#include "wide128.h"  // WIDE_ARITH_INLINE
 #include "wide_arith/wide_arith.h"
 
 namespace wide_arith::internal {
 
 // The rescale of a[0..m) into q[0..m) for m = n rounded down to a whole number of vectors, by the
-// ratio of record r in the mode kMode: the index of the first quotient that did not fit (kChecked),
-// or n. The caller does the elements after m with the scalar form.
-template <typename Lanes, ArrayForm kForm, Rounding kMode, detail::Terms kTerms, typename Int>
+// ratio of record r in the mode `mode`: the index of the first quotient that did not fit
+// (kChecked), or n. The caller does the elements after m with the scalar form.
+template <typename Lanes, ArrayForm kForm, detail::Terms kTerms, typename Int, typename Mode>
 WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n,
-                                             const detail::Record<64>& r) noexcept {
+                                             const detail::Record<64>& r, Mode mode) noexcept {
   using Word = typename Lanes::Word;
   constexpr std::size_t kWidth = Lanes::kWidth;
   constexpr bool kSigned = std::is_signed_v<Int>;
@@ -46,7 +46,7 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
         detail::Divide<64, Lanes, kTerms>(r, kSigned ? detail::Magnitude<64>(bits) : bits);
     t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
     const detail::Rounded<Word, Word> x =
-        detail::Round<64, kSigned, Word>(t, negative, 0 - negative, kMode);
+        detail::Round<64, kSigned, Word>(t, negative, 0 - negative, mode);
     if constexpr (kForm == ArrayForm::kSaturated) {
       const Word out = detail::Saturated<64, kSigned>(x);
       std::memcpy(q + i, &out, sizeof out);
@@ -67,38 +67,20 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   return first;
 }
 
-// The same, with the terms the ratio has, chosen once for the whole array.
-template <typename Lanes, ArrayForm kForm, Rounding kMode, typename Int>
-WIDE_ARITH_INLINE std::size_t RescaleLanesOf(Int* q, const Int* a, std::size_t n,
-                                             const detail::Record<64>& r) noexcept {
-  if (r.fraction == 0) {
-    return RescaleLanesIn<Lanes, kForm, kMode, detail::Terms::kIntegerOnly>(q, a, n, r);
-  }
-  if (r.integer == 0) {
-    return RescaleLanesIn<Lanes, kForm, kMode, detail::Terms::kFractionOnly>(q, a, n, r);
-  }
-  return RescaleLanesIn<Lanes, kForm, kMode, detail::Terms::kBoth>(q, a, n, r);
-}
-
-// The same, with the mode's copy chosen once for the whole array.
+// The same, with the mode's copy (rounding.h's WithRounding) and the terms the ratio has chosen
+// once for the whole array.
 template <typename Lanes, ArrayForm kForm, typename Int>
 std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Record<64>& r,
                          Rounding rounding) noexcept {
-  switch (rounding) {
-    case Rounding::kAwayFromZero:
-      return RescaleLanesOf<Lanes, kForm, Rounding::kAwayFromZero>(q, a, n, r);
-    case Rounding::kTowardNegative:
-      return RescaleLanesOf<Lanes, kForm, Rounding::kTowardNegative>(q, a, n, r);
-    case Rounding::kTowardPositive:
-      return RescaleLanesOf<Lanes, kForm, Rounding::kTowardPositive>(q, a, n, r);
-    case Rounding::kTiesToEven:
-      return RescaleLanesOf<Lanes, kForm, Rounding::kTiesToEven>(q, a, n, r);
-    case Rounding::kTiesToAway:
-      return RescaleLanesOf<Lanes, kForm, Rounding::kTiesToAway>(q, a, n, r);
-    case Rounding::kTowardZero:
-    default:
-      return RescaleLanesOf<Lanes, kForm, Rounding::kTowardZero>(q, a, n, r);
-  }
+  return WithRounding(rounding, [=, &r](auto mode) WIDE_ARITH_INLINE_LAMBDA {
+    if (r.fraction == 0) {
+      return RescaleLanesIn<Lanes, kForm, detail::Terms::kIntegerOnly>(q, a, n, r, mode);
+    }
+    if (r.integer == 0) {
+      return RescaleLanesIn<Lanes, kForm, detail::Terms::kFractionOnly>(q, a, n, r, mode);
+    }
+    return RescaleLanesIn<Lanes, kForm, detail::Terms::kBoth>(q, a, n, r, mode);
+  });
 }
 
 // Every array form of one vector form, as the table of vector_forms.h holds them.

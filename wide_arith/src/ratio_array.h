@@ -9,7 +9,6 @@
 #ifndef WIDE_ARITH_SRC_RATIO_ARRAY_H_
 #define WIDE_ARITH_SRC_RATIO_ARRAY_H_
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -54,8 +53,6 @@ std::size_t RescaleArray(Int* q, const Int* a, std::size_t n, const detail::Reco
   std::size_t first = n;
   const VectorKernels* kernels = KernelsInUse();
   if (kernels != nullptr && n >= kernels->width) {
-    assert(static_cast<int>(rounding) <= static_cast<int>(Rounding::kTiesToAway) &&
-           "not a wide_arith::Rounding");
     const auto form = static_cast<int>(kForm);
     if constexpr (std::is_signed_v<Int>) {
       first = kernels->signed_forms[form](q, a, n, r, rounding);

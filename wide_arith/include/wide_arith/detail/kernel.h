@@ -246,8 +246,8 @@ WIDE_ARITH_DETAIL_INLINE constexpr Rounded<Bit, Word> Round(const Truncated<Bit,
                                    Bit(t.low & 1), negative);
   const Word low = (t.low + Word(away)) & W::kMask;
   const Bit carry = Less<Bit, kBits>(low, t.low);
-  // A value's facts are joined as unsigned words (no branch, and on 32-bit targets one register
-  // each), a vector's lane by lane.
+  // A value's facts are joined as unsigned words, so that no branch waits on them; a vector's
+  // lane by lane.
   const auto join = [](auto x, auto y) {
     if constexpr (std::is_integral_v<Bit>) {
       return static_cast<unsigned>(x) | static_cast<unsigned>(y);
