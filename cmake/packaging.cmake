@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # `cpack` in a configured build tree: wide_arith-<version>-Linux.tar.gz of everything this build
 # installs, and one Debian package for each install component: libwide-arith<major> (Runtime:
-# the shared library), libwide-arith-dev (Development) and wide-compare (Program). Configured
+# the shared library), libwide-arith-dev (Development), wide-compare (Program) and, where the
+# build installs the Python package, python3-wide-arith (Python). Configured
 # with -DCMAKE_INSTALL_PREFIX=/usr, the library goes to the multiarch folder (GNUInstallDirs).
 set(CPACK_PACKAGE_NAME wide_arith)
 set(CPACK_PACKAGE_VENDOR "the wide_arith authors")
@@ -36,6 +37,11 @@ set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
   "shows why an exact 128-bit product matters in a*b/c\n${about}\n\n\
 wide_compare computes one a*b/c in plain 64-bit arithmetic and with both\n\
 routines, and prints the three results.")
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION
+  "exact 64-bit multiply-divide for Python and numpy arrays\n${about}\n\n\
+This package holds the Python 3 package wide_arith, which rescales Python\n\
+integers and numpy int64, uint64, datetime64 and timedelta64 arrays exactly,\n\
+with overflow raised as OverflowError.")
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -59,6 +65,15 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME wide-compare)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
   "libwide-arith${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION})")
+# The Python package finds the library in this architecture's folder, so it is of one
+# architecture too; its maintainer scripts byte-compile it and remove the byte code.
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-wide-arith)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+  "libwide-arith${PROJECT_VERSION_MAJOR} (= ${PROJECT_VERSION}), python3, python3-numpy")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA
+  ${CMAKE_CURRENT_LIST_DIR}/debian/python3/postinst ${CMAKE_CURRENT_LIST_DIR}/debian/python3/prerm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The development package holds the static library too, from a static build configured like this
 # one (with -DCMAKE_INSTALL_PREFIX=/usr): name its folder here and cpack takes its Development
@@ -123,7 +138,11 @@ if(WIDE_ARITH_DEBIAN_DOCS)
   endif()
   execute_process(COMMAND date -u -R -d "${release}" OUTPUT_VARIABLE deb_date
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  foreach(component IN ITEMS RUNTIME DEVELOPMENT PROGRAM)
+  set(components RUNTIME DEVELOPMENT PROGRAM)
+  if(WIDE_ARITH_PYTHON)
+    list(APPEND components PYTHON)
+  endif()
+  foreach(component IN LISTS components)
     set(deb_package ${CPACK_DEBIAN_${component}_PACKAGE_NAME})
     string(TOLOWER ${component} name)
     string(SUBSTRING ${name} 0 1 first)

@@ -17,10 +17,9 @@ class RatioRecord(ctypes.Structure):
 
 def _load() -> ctypes.CDLL:
     # The library installed with this package, found relative to it, so that a prefix that is
-    # moved keeps working; or, installed into /usr, the one the system's loader finds.
-    if _where.LIBRARY:
-        path = os.path.normpath(os.path.join(os.path.dirname(__file__), _where.LIBRARY))
-    else:
+    # moved keeps working; where it is not there, the one the system's loader finds.
+    path = os.path.normpath(os.path.join(os.path.dirname(__file__), _where.LIBRARY))
+    if not os.path.exists(path):
         path = _where.SONAME
     try:
         return ctypes.CDLL(path)

@@ -11,29 +11,34 @@ from ._scalar import word
 
 
 def _operands(array: np.ndarray, out: Optional[np.ndarray], dtype: np.dtype,
-              owner: str) -> Tuple[np.ndarray, np.ndarray]:
-    """The input and the output as the C functions read them: the same shape and the same layout
-    in memory, C or Fortran order, and no overlap but the same array."""
+              owner: str) -> Tuple[np.ndarray, np.ndarray, int, int]:
+    """The input and the output as the C functions read them, and their addresses: the same shape
+    and the same layout in memory, C or Fortran order, and no overlap but the same array."""
     if not isinstance(array, np.ndarray) or array.dtype != dtype:
         got = array.dtype if isinstance(array, np.ndarray) else type(array).__name__
         raise TypeError(f"{owner}.rescale takes a numpy {dtype} array, not {got}")
     if out is None:
         out = np.empty_like(array, order="K")  # contiguous, in the input's order
-    elif not isinstance(out, np.ndarray) or out.dtype != dtype:
+        if array.strides != out.strides:
+            array = np.array(array, order="F" if not out.flags.c_contiguous else "C")
+        return array, out, array.ctypes.data, out.ctypes.data
+    if not isinstance(out, np.ndarray) or out.dtype != dtype:
         got = out.dtype if isinstance(out, np.ndarray) else type(out).__name__
         raise TypeError(f"{owner}.rescale: out must be a numpy {dtype} array, not {got}")
-    elif out.shape != array.shape:
+    if out.shape != array.shape:
         raise ValueError(f"{owner}.rescale: out has the shape {out.shape}, the input {array.shape}")
-    elif not out.flags.writeable:
+    if not out.flags.writeable:
         raise ValueError(f"{owner}.rescale: out is read-only")
-    elif not (out.flags.c_contiguous or out.flags.f_contiguous):
+    if not (out.flags.c_contiguous or out.flags.f_contiguous):
         raise ValueError(f"{owner}.rescale: out must be contiguous")
-    same = (array.ctypes.data == out.ctypes.data and array.strides == out.strides)
+    a, q = array.ctypes.data, out.ctypes.data
     # An input in another layout, or one that overlaps out other than as the same elements, is
     # read through a copy in out's layout: the C functions walk both in memory order.
-    if not same and (array.strides != out.strides or np.may_share_memory(array, out)):
+    if not (a == q and array.strides == out.strides) and (
+            array.strides != out.strides or np.may_share_memory(array, out)):
         array = np.array(array, order="F" if not out.flags.c_contiguous else "C")
-    return array, out
+        a = array.ctypes.data
+    return array, out, a, q
 
 
 def overflow(what: str, first: int, out: np.ndarray, dtype: np.dtype) -> OverflowError:
@@ -88,16 +93,17 @@ class _Ratio:
         be contiguous, of the input's shape and dtype, and writable (ValueError otherwise).
         """
         r, how = mode(rounding), behaviour(wrap, saturate)
-        array, out = _operands(array, out, self._dtype, type(self).__name__)
-        first = self._rescale(array, out, r, how)
+        array, out, a, q = _operands(array, out, self._dtype, type(self).__name__)
+        first = self._rescale(q, a, array.size, r, how)
         if first is not None:
             raise overflow(f"{self!r}.rescale: the quotient", first, out, self._dtype)
         return out
 
-    def _rescale(self, array: np.ndarray, out: np.ndarray, r: int, how: str) -> Optional[int]:
-        # The position, in memory order, of the first quotient that did not fit where that is an
-        # error, or None. The ratio is made and the mode checked, so the status is OK or OVERFLOW.
-        q, a, n, record = out.ctypes.data, array.ctypes.data, array.size, ctypes.byref(self._record)
+    def _rescale(self, q: int, a: int, n: int, r: int, how: str) -> Optional[int]:
+        # The n elements at address a into those at q: the position, in memory order, of the first
+        # quotient that did not fit where that is an error, or None. The ratio is made and the
+        # mode checked, so the status is OK or OVERFLOW.
+        record = ctypes.byref(self._record)
         if how == WRAP:
             self._wrapping(q, record, a, n, r)
         elif how == SATURATE:

@@ -33,12 +33,19 @@ class Rounding(enum.IntEnum):
 RoundingLike = Union[Rounding, int, str]
 
 
+# Every way to name a mode, looked up at once: a call on a few elements should cost little more
+# than the C call.
+_VALUES = {**{m: int(m) for m in Rounding}, **{n: int(m) for n, m in Rounding.__members__.items()},
+           **{n.lower(): int(m) for n, m in Rounding.__members__.items()}}
+
+
 def mode(rounding: RoundingLike) -> int:
     """The C value of a mode given as a member, its value or its name; ValueError for any other
     value, TypeError for a float, as Python refuses one where it wants an int."""
     if isinstance(rounding, (float, complex)):
         raise TypeError(f"a rounding mode is a Rounding, an int or a name, not {rounding!r}")
-    return int(Rounding(rounding))
+    found = _VALUES.get(rounding) if isinstance(rounding, (int, str)) else None
+    return int(Rounding(rounding)) if found is None else found
 
 
 WRAP, SATURATE, CHECK = "wrap", "saturate", "check"

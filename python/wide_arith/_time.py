@@ -69,11 +69,12 @@ def rescale_time(array: np.ndarray, to_unit: Union[str, Rational],
     ratio = _length(*np.datetime_data(array.dtype)) / to_length
     if not (ratio.numerator <= INT64_MAX and ratio.denominator <= INT64_MAX):
         raise OverflowError(f"the ratio {ratio} of the units does not fit in int64")
-    values, out = _operands(array.view(np.int64), None, np.dtype(np.int64), "rescale_time")
+    values, out, a, q = _operands(array.view(np.int64), None, np.dtype(np.int64), "rescale_time")
     nat = values == INT64_MIN
     if nat.any():
-        values = np.where(nat, 0, values)
-    first = Ratio(ratio.numerator, ratio.denominator)._rescale(values, out, r, how)
+        values = np.where(nat, 0, values)  # in out's layout, as values is
+        a = values.ctypes.data
+    first = Ratio(ratio.numerator, ratio.denominator)._rescale(q, a, values.size, r, how)
     # -2**63 is NaT: a quotient that lands there does not fit either.
     landed = (out == INT64_MIN) & ~nat
     if how == CHECK and landed.any():
