@@ -25,13 +25,19 @@ namespace wide_arith::internal {
 
 // The rescale of a[0..m) into q[0..m) for m = n rounded down to a whole number of vectors, by the
 // ratio of record r in the mode `mode`: the index of the first quotient that did not fit
-// (kChecked), or n. The caller does the elements after m with the scalar form.
-template <typename Lanes, ArrayForm kForm, detail::Terms kTerms, typename Int, typename Mode>
+// (kChecked), or n. The caller does the elements after m with the scalar form. kByRemainder: the
+// fraction from the remainder, for an unsigned ratio whose d needs it (ratio.h's
+// FractionByRemainder).
+template <typename Lanes, ArrayForm kForm, detail::Terms kTerms, bool kByRemainder, typename Int,
+          typename Mode>
 WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n,
-                                             const detail::Record<64>& r, Mode mode) noexcept {
+                                             const detail::Record<64>& record, Mode mode) noexcept {
   using Word = typename Lanes::Word;
   constexpr std::size_t kWidth = Lanes::kWidth;
   constexpr bool kSigned = std::is_signed_v<Int>;
+  // The record's words, read once: a store to q may alias them (int64_t and uint64_t may alias
+  // each other), and the loop would read and broadcast them again after every store.
+  const detail::Record<64> r = record;
   const Word each{};
   const Word divisor = each + r.divisor;
   std::size_t first = n;
@@ -44,7 +50,9 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
     }
     detail::Truncated<Word, Word> t =
         detail::Divide<64, Lanes, kTerms>(r, kSigned ? detail::Magnitude<64>(bits) : bits);
-    t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
+    if constexpr (kByRemainder) {
+      t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
+    }
     const detail::Rounded<Word, Word> x =
         detail::Round<64, kSigned, Word>(t, negative, 0 - negative, mode);
     if constexpr (kForm == ArrayForm::kSaturated) {
@@ -67,19 +75,23 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   return first;
 }
 
-// The same, with the mode's copy (rounding.h's WithRounding) and the terms the ratio has chosen
-// once for the whole array.
+// The same, with the mode's copy (rounding.h's WithRounding), and the terms and the source of the
+// fraction chosen once for the whole array.
 template <typename Lanes, ArrayForm kForm, typename Int>
 std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Record<64>& r,
                          Rounding rounding) noexcept {
   return WithRounding(rounding, [=, &r](auto mode) WIDE_ARITH_INLINE_LAMBDA {
+    using detail::Terms;
+    if (std::is_unsigned_v<Int> && detail::FractionByRemainder(r)) {
+      return RescaleLanesIn<Lanes, kForm, Terms::kBoth, true>(q, a, n, r, mode);
+    }
     if (r.fraction == 0) {
-      return RescaleLanesIn<Lanes, kForm, detail::Terms::kIntegerOnly>(q, a, n, r, mode);
+      return RescaleLanesIn<Lanes, kForm, Terms::kIntegerOnly, false>(q, a, n, r, mode);
     }
     if (r.integer == 0) {
-      return RescaleLanesIn<Lanes, kForm, detail::Terms::kFractionOnly>(q, a, n, r, mode);
+      return RescaleLanesIn<Lanes, kForm, Terms::kFractionOnly, false>(q, a, n, r, mode);
     }
-    return RescaleLanesIn<Lanes, kForm, detail::Terms::kBoth>(q, a, n, r, mode);
+    return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false>(q, a, n, r, mode);
   });
 }
 

@@ -20,9 +20,11 @@
    x = |a|·m / d, the estimate y = |a|·F / 2^(2·kBits) lies in [x, x + |a| / 2^(2·kBits)), and
    |a| / 2^(2·kBits) < 2^-kBits < 1/d, since |a| < 2^kBits and d < 2^kBits. The fraction of x is a
    multiple of 1/d, at most 1 - 1/d, so y stays below floor(x) + 1: floor(y) = floor(x), exactly,
-   with no correction. floor(y) is the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits), since
-   nested floors of divisions by 2^kBits are one floor. The remainder |a|·m - floor(x)·d, in [0, d),
-   is what the rounding forms need. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x), and the
+   with no correction. floor(y) is the high word of the three-word |a|·F, and its two low words
+   hold y's fraction exactly, from which the rounding forms read x's without dividing
+   (EstimatedFraction); the remainder |a|·m - floor(x)·d, in [0, d), is computed only where a form
+   returns it, or where an unsigned d is too large for that reading. The quotient
+   floor(|a|·|b|/|c|) is |a|·k + floor(x), and the
    kernel that every form of the library runs (detail/kernel.h) rounds it, tests it for overflow,
    clamps it and gives its remainder. */
 #ifndef WIDE_ARITH_RATIO_H_
@@ -200,9 +202,40 @@ constexpr Record<kBits> MakeUnsigned(std::uint64_t b, std::uint64_t c) noexcept 
 // same to the bit.
 enum class Terms { kBoth, kFractionOnly, kIntegerOnly };
 
-// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), and the remainder, of each lane of abs_a;
-// what the truncation cut off is the caller's, which knows the signedness. |a|·k <=
-// (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
+// What the truncation of x = |a|·m/d cut off, its fraction j/d (0 <= j < d), read from the
+// estimate: y's fraction is j/d + e with 0 <= e < |a|/2^(2·kBits), and the estimate's two low
+// words [mid, low] hold it times 2^(2·kBits) exactly. Multiples of 1/d lie 1/d apart, and
+// |a|·d < 2^(2·kBits), so e stays below the gap above j/d:
+//   cut, j > 0: y's fraction is at least 1/d > |a|/2^(2·kBits), where j = 0 leaves it at e, below
+//     |a|/2^(2·kBits) (0 where a = 0): cut is [mid, low] > |a|.
+//   half, j/d >= 1/2: a j/d below 1/2 is at most 1/2 - 1/(2d), and e stays below 1/(2d) where
+//     2·|a|·d < 2^(2·kBits): then y's fraction is at least 1/2 exactly where j/d is, and half is
+//     mid's top bit.
+//   above half, j/d > 1/2: then j/d - 1/2 >= 1/(2d) > |a|/2^(2·kBits), under the same bound,
+//     where a tie leaves y's fraction 1/2 + e: above half is half and [mid - 2^(kBits-1), low] >
+//     |a|.
+// The bound for the halves holds for every signed ratio (|a| <= 2^(kBits-1), d <= 2^(kBits-1))
+// and every unsigned one with d <= 2^(kBits-1); an unsigned d above may break it, and its calls
+// take the fraction from the remainder instead (FractionOf).
+template <unsigned kBits, typename Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Fraction<Word> EstimatedFraction(Word mid, Word low,
+                                                                    Word abs_a) noexcept {
+  using W = Width<kBits>;
+  const Word low_above = Below<kBits>(abs_a, low);
+  const Word half = mid >> (kBits - 1);
+  const Word above_top = NonZero<kBits>(mid & (W::kTop - 1)) | low_above;
+  return Fraction<Word>{NonZero<kBits>(mid) | low_above, half, half & above_top};
+}
+// Whether an unsigned ratio's calls read their fraction from the remainder: where d is above
+// 2^(kBits-1), the estimate's error may reach the gap below one half (EstimatedFraction).
+template <unsigned kBits>
+constexpr bool FractionByRemainder(const Record<kBits>& r) noexcept {
+  return r.divisor > Width<kBits>::kTop;
+}
+// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), of each lane of abs_a, with what the truncation
+// cut off as the estimate gives it, and the remainder, which a caller that does not use it leaves
+// uncomputed. |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in
+// two words.
 template <unsigned kBits, typename Lanes = OneValue, Terms kTerms = Terms::kBoth,
           typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBits>& r,
@@ -216,20 +249,22 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   }
   Word e = each;
   Word rest = each;
+  Fraction<Word> cut_off{each, each, each};
   if constexpr (kTerms != Terms::kIntegerOnly) {
     const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
-    const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
-    // floor(x), the high word of |a|·F_hi + floor(|a|·F_lo / 2^kBits); the remainder |a|·m -
-    // floor(x)·d < d, which its low word holds exactly.
-    const Word sum = (f_high.lo + f_low) & W::kMask;
-    e = (f_high.hi + Below<kBits>(sum, f_low)) & W::kMask;
+    const Pair<Word> f_low = MulFull<kBits, Lanes>(abs_a, each + r.low);
+    // |a|·F in three words: floor(x) on top, y's fraction in the middle and low ones. The
+    // remainder |a|·m - floor(x)·d < d, which its low word holds exactly.
+    const Word mid = (f_high.lo + f_low.hi) & W::kMask;
+    e = (f_high.hi + Below<kBits>(mid, f_low.hi)) & W::kMask;
+    cut_off = EstimatedFraction<kBits>(mid, f_low.lo, abs_a);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
             MulLow<kBits, Lanes>(e, each + r.divisor)) &
            W::kMask;
   }
   const Word low = (whole.lo + e) & W::kMask;
   const Word carry = Below<kBits>(low, e);
-  return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry, {}, rest};
+  return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry, cut_off, rest};
 }
 
 // The rounded quotient of a call on operands of type Int (std::int64_t or std::uint64_t): its
@@ -261,7 +296,9 @@ WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int
     negative = (a_negative ^ r.negative) & 1;
   }
   Truncated<std::uint64_t> t = Divide<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits);
-  t.fraction = FractionOf<kBits, kSigned, std::uint64_t>(t.remainder, r.divisor);
+  if (!kSigned && FractionByRemainder(r)) {
+    t.fraction = FractionOf<kBits, false, std::uint64_t>(t.remainder, r.divisor);
+  }
   const Rounded<std::uint64_t> q =
       Round<kBits, kSigned>(t, negative, (0 - negative) & W::kMask, rounding);
   // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is what the rounded quotient leaves with the
