@@ -21,7 +21,8 @@ import sys
 
 from ratios import FAMILY, UNSIGNED, instructions, listed
 
-RATIO = ["ratio", "ratio_ties_to_away"]  # a ratio made once, on the ratio workloads
+# A ratio made once, on the ratio workloads: truncated, and in three modes.
+RATIO = ["ratio", "ratio_ties_to_away", "ratio_toward_negative", "ratio_ties_to_even"]
 
 MARGIN = 0.05
 

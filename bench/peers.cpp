@@ -138,6 +138,16 @@ __attribute__((noinline)) std::int64_t ByRatioTiesToAway(std::int64_t a, std::in
                                                          std::int64_t /*c*/) {
   return wide_arith::Prodquo(a, ratio, Rounding::kTiesToAway);
 }
+// The modes that ask most of the fraction: floor, whose rounding turns on the sign, and ties to
+// even, which tells a tie from a fraction above one half.
+__attribute__((noinline)) std::int64_t ByRatioTowardNegative(std::int64_t a, std::int64_t /*b*/,
+                                                             std::int64_t /*c*/) {
+  return wide_arith::Prodquo(a, ratio, Rounding::kTowardNegative);
+}
+__attribute__((noinline)) std::int64_t ByRatioTiesToEven(std::int64_t a, std::int64_t /*b*/,
+                                                         std::int64_t /*c*/) {
+  return wide_arith::Prodquo(a, ratio, Rounding::kTiesToEven);
+}
 
 // The unsigned family, called with unsigned operands (peers.h), and its peers: native unsigned
 // __int128 where the compiler has it, Boost's uint128_t where installed. UProdquo and UMulShr64
@@ -226,6 +236,8 @@ const Peer kPeers[] = {
     {"remainder", Remainder, nullptr, false, kGeneral, nullptr},
     {"ratio", ByRatio, nullptr, false, kRatio, PrepareRatio},
     {"ratio_ties_to_away", ByRatioTiesToAway, nullptr, false, kRatio, PrepareRatio},
+    {"ratio_toward_negative", ByRatioTowardNegative, nullptr, false, kRatio, PrepareRatio},
+    {"ratio_ties_to_even", ByRatioTiesToEven, nullptr, false, kRatio, PrepareRatio},
     // The unsigned routines also run the general workloads, whose all-positive operands take the
     // signed routine's path: the same work with no sign.
     {"unsigned", nullptr, nullptr, false, kGeneral | kUnsigned, nullptr, kUProdquo, kUMulShr64},

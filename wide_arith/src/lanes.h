@@ -91,6 +91,9 @@ std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Reco
     if (r.integer == 0) {
       return RescaleLanesIn<Lanes, kForm, Terms::kFractionOnly, false>(q, a, n, r, mode);
     }
+    if (r.integer >> 32 == 0) {
+      return RescaleLanesIn<Lanes, kForm, Terms::kBothHalfInteger, false>(q, a, n, r, mode);
+    }
     return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false>(q, a, n, r, mode);
   });
 }

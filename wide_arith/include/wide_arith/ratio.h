@@ -20,11 +20,10 @@
    x = |a|·m / d, the estimate y = |a|·F / 2^(2·kBits) lies in [x, x + |a| / 2^(2·kBits)), and
    |a| / 2^(2·kBits) < 2^-kBits < 1/d, since |a| < 2^kBits and d < 2^kBits. The fraction of x is a
    multiple of 1/d, at most 1 - 1/d, so y stays below floor(x) + 1: floor(y) = floor(x), exactly,
-   with no correction. floor(y) is the high word of the three-word |a|·F, and its two low words
-   hold y's fraction exactly, from which the rounding forms read x's without dividing
-   (EstimatedFraction); the remainder |a|·m - floor(x)·d, in [0, d), is computed only where a form
-   returns it, or where an unsigned d is too large for that reading. The quotient
-   floor(|a|·|b|/|c|) is |a|·k + floor(x), and the
+   with no correction. floor(y) is the high word of the three-word |a|·F, and its middle word tells
+   the rounding forms what x's fraction is against 0 and 1/2 (EstimatedFraction); the remainder
+   |a|·m - floor(x)·d, in [0, d), is computed only where a form returns it, or where an unsigned d
+   is too large for that reading. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x), and the
    kernel that every form of the library runs (detail/kernel.h) rounds it, tests it for overflow,
    clamps it and gives its remainder. */
 #ifndef WIDE_ARITH_RATIO_H_
@@ -74,6 +73,15 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
   return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
 }
 
+// x·y for y below 2^(kBits/2), from two products of half words: the high one plus the low one's
+// carry is at most (2^h - 1)^2 + 2^h - 1 < 2^(2h), so it fits a word.
+template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulByHalf(Word x, Word y) noexcept {
+  using W = Width<kBits>;
+  const Word low = Lanes::HalfProduct(x & W::kHalfMask, y) & W::kMask;
+  const Word high = (Lanes::HalfProduct(x >> W::kHalf, y) + (low >> W::kHalf)) & W::kMask;
+  return Pair<Word>{high >> W::kHalf, ((high << W::kHalf) | (low & W::kHalfMask)) & W::kMask};
+}
 // The low kBits bits of x·y, from three products of half words.
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Word MulLow(Word x, Word y) noexcept {
@@ -199,32 +207,29 @@ constexpr Record<kBits> MakeUnsigned(std::uint64_t b, std::uint64_t c) noexcept 
 // Which terms of a ratio's call are there: a ratio with no integer part (k = 0, |b'| < d) or no
 // fraction (m = 0, a whole multiplier) needs only the other term, whose products a caller that
 // knows it, once for a whole array, leaves out. The terms left out are zero, so the result is the
-// same to the bit.
-enum class Terms { kBoth, kFractionOnly, kIntegerOnly };
+// same to the bit. An integer part below 2^(kBits/2), as most rescaling ratios have, is one half
+// word, and its product takes two products of half words rather than four (kBothHalfInteger).
+enum class Terms { kBoth, kBothHalfInteger, kFractionOnly, kIntegerOnly };
 
 // What the truncation of x = |a|·m/d cut off, its fraction j/d (0 <= j < d), read from the
 // estimate: y's fraction is j/d + e with 0 <= e < |a|/2^(2·kBits), and the estimate's two low
-// words [mid, low] hold it times 2^(2·kBits) exactly. Multiples of 1/d lie 1/d apart, and
-// |a|·d < 2^(2·kBits), so e stays below the gap above j/d:
-//   cut, j > 0: y's fraction is at least 1/d > |a|/2^(2·kBits), where j = 0 leaves it at e, below
-//     |a|/2^(2·kBits) (0 where a = 0): cut is [mid, low] > |a|.
-//   half, j/d >= 1/2: a j/d below 1/2 is at most 1/2 - 1/(2d), and e stays below 1/(2d) where
-//     2·|a|·d < 2^(2·kBits): then y's fraction is at least 1/2 exactly where j/d is, and half is
-//     mid's top bit.
-//   above half, j/d > 1/2: then j/d - 1/2 >= 1/(2d) > |a|/2^(2·kBits), under the same bound,
-//     where a tie leaves y's fraction 1/2 + e: above half is half and [mid - 2^(kBits-1), low] >
-//     |a|.
-// The bound for the halves holds for every signed ratio (|a| <= 2^(kBits-1), d <= 2^(kBits-1))
-// and every unsigned one with d <= 2^(kBits-1); an unsigned d above may break it, and its calls
-// take the fraction from the remainder instead (FractionOf).
+// words hold it times 2^(2·kBits) exactly; its middle word mid alone tells the three facts apart,
+// since e·2^(2·kBits) < |a| < 2^kBits never reaches it, while each gap between multiples of 1/d
+// that a fact turns on is 2^kBits or more once scaled:
+//   cut, j > 0: y's fraction is at least 1/d, which scaled is 2^(2·kBits)/d > 2^kBits, where
+//     j = 0 leaves e: cut is mid != 0.
+//   half, j/d >= 1/2: a j/d below 1/2 is at most 1/2 - 1/(2d), and where 2·|a|·d <= 2^(2·kBits)
+//     e keeps y's fraction below 1/2 there: half is mid >= 2^(kBits-1).
+//   above half, j/d > 1/2: then j/d - 1/2 >= 1/(2d), scaled at least 2^kBits where
+//     d <= 2^(kBits-1), and a tie leaves only e above one half: above half is mid > 2^(kBits-1).
+// Those two bounds hold for every signed ratio (|a|, d <= 2^(kBits-1)) and for every unsigned
+// one with d <= 2^(kBits-1); an unsigned d above may break them, and its calls take the halves
+// from the remainder instead (FractionOf).
 template <unsigned kBits, typename Word>
-WIDE_ARITH_DETAIL_INLINE constexpr Fraction<Word> EstimatedFraction(Word mid, Word low,
-                                                                    Word abs_a) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr Fraction<Word> EstimatedFraction(Word mid) noexcept {
   using W = Width<kBits>;
-  const Word low_above = Below<kBits>(abs_a, low);
-  const Word half = mid >> (kBits - 1);
-  const Word above_top = NonZero<kBits>(mid & (W::kTop - 1)) | low_above;
-  return Fraction<Word>{NonZero<kBits>(mid) | low_above, half, half & above_top};
+  return Fraction<Word>{NonZero<kBits>(mid), mid >> (kBits - 1),
+                        Below<kBits>(Word{} + W::kTop, mid)};
 }
 // Whether an unsigned ratio's calls read their fraction from the remainder: where d is above
 // 2^(kBits-1), the estimate's error may reach the gap below one half (EstimatedFraction).
@@ -244,7 +249,9 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   const Word each{};  // the record's words, in every lane
   // The products do not wait for one another: |a|·k, |a|·F_hi, |a|·F_lo and |a|·m.
   Pair<Word> whole{each, each};
-  if constexpr (kTerms != Terms::kFractionOnly) {
+  if constexpr (kTerms == Terms::kBothHalfInteger) {
+    whole = MulByHalf<kBits, Lanes>(abs_a, each + r.integer);
+  } else if constexpr (kTerms != Terms::kFractionOnly) {
     whole = MulFull<kBits, Lanes>(abs_a, each + r.integer);
   }
   Word e = each;
@@ -252,12 +259,14 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   Fraction<Word> cut_off{each, each, each};
   if constexpr (kTerms != Terms::kIntegerOnly) {
     const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
-    const Pair<Word> f_low = MulFull<kBits, Lanes>(abs_a, each + r.low);
-    // |a|·F in three words: floor(x) on top, y's fraction in the middle and low ones. The
-    // remainder |a|·m - floor(x)·d < d, which its low word holds exactly.
-    const Word mid = (f_high.lo + f_low.hi) & W::kMask;
-    e = (f_high.hi + Below<kBits>(mid, f_low.hi)) & W::kMask;
-    cut_off = EstimatedFraction<kBits>(mid, f_low.lo, abs_a);
+    const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
+    // |a|·F in three words: floor(x) on top, y's fraction below it, of which the middle word is
+    // all the rounding needs, so the low one is never formed (nested floors of divisions by
+    // 2^kBits are one floor). The remainder |a|·m - floor(x)·d < d, which its low word holds
+    // exactly.
+    const Word mid = (f_high.lo + f_low) & W::kMask;
+    e = (f_high.hi + Below<kBits>(mid, f_low)) & W::kMask;
+    cut_off = EstimatedFraction<kBits>(mid);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
             MulLow<kBits, Lanes>(e, each + r.divisor)) &
            W::kMask;
