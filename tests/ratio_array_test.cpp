@@ -395,6 +395,11 @@ bool Runs(const std::string& form) {
     return true;
   }
 #endif
+#if defined(__wasm_simd128__)
+  if (form == "simd128") {
+    return true;
+  }
+#endif
   return form == "scalar";
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Which vector form a process runs: the widest that the processor has, capped by the environment
-// variable WIDE_ARITH_VECTOR (scalar, sse2, avx2, avx512, neon); a value that names none of this
-// build's forms is ignored. Chosen once, at the first call, and the same for the rest of the
-// process.
+// variable WIDE_ARITH_VECTOR (scalar, sse2, avx2, avx512, neon, simd128); a value that names none
+// of this build's forms is ignored. Chosen once, at the first call, and the same for the rest of
+// the process.
 #include "vector_forms.h"
 
 #include <cstdlib>
@@ -35,6 +35,9 @@ constexpr Form kForms[] = {
 #endif
 #if defined(WIDE_ARITH_NEON_FORMS)
     {"neon", &kNeonKernels, Always},  // every AArch64 processor has it
+#endif
+#if defined(__wasm_simd128__)
+    {"simd128", &kSimd128Kernels, Always},  // a module built with SIMD loads only where SIMD runs
 #endif
 };
 constexpr std::size_t kFormCount = sizeof kForms / sizeof kForms[0];

@@ -3,7 +3,8 @@
 //
 // The vector forms of the ratio's array forms, and which one a process runs. Each form is a
 // table of its kernels, built in a file of its own compiled for its instruction set
-// (ratio_sse2.cpp, ratio_avx2.cpp, ratio_avx512.cpp, ratio_neon.cpp), and chosen once, when the
+// (ratio_sse2.cpp, ratio_avx2.cpp, ratio_avx512.cpp, ratio_neon.cpp, ratio_simd128.cpp), and
+// chosen once, when the
 // first array form runs: the widest that the processor has and that WIDE_ARITH_VECTOR allows.
 #ifndef WIDE_ARITH_SRC_VECTOR_FORMS_H_
 #define WIDE_ARITH_SRC_VECTOR_FORMS_H_
@@ -40,7 +41,7 @@ struct VectorKernels {
 // The kernels of the form in use, or null for the scalar form.
 const VectorKernels* KernelsInUse() noexcept;
 
-// The name of the form in use: "scalar", "sse2", "avx2", "avx512" or "neon".
+// The name of the form in use: "scalar", "sse2", "avx2", "avx512", "neon" or "simd128".
 const char* VectorFormInUse() noexcept;
 
 #if defined(WIDE_ARITH_X86_FORMS)
@@ -50,6 +51,9 @@ extern const VectorKernels kAvx512Kernels;
 #endif
 #if defined(WIDE_ARITH_NEON_FORMS)
 extern const VectorKernels kNeonKernels;
+#endif
+#if defined(__wasm_simd128__)
+extern const VectorKernels kSimd128Kernels;
 #endif
 
 }  // namespace wide_arith::internal

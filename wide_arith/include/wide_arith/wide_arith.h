@@ -631,8 +631,8 @@ wide_arith_uratio_checked_uprodquo_n(uint64_t* q, size_t* first, const wide_arit
                                      const uint64_t* a, size_t n, wide_arith_rounding r);
 
 /* The vector form that the array forms run in this process: "scalar", or with gcc and clang on
-   x86 (not on Windows) "sse2", "avx2" or "avx512", and on AArch64 "neon". It is the widest that the
-   processor has, chosen at the first array call and kept; every form gives the same results. The
+   x86 (not on Windows) "sse2", "avx2" or "avx512", on AArch64 "neon", and in a WebAssembly module
+   built with SIMD (-msimd128) "simd128". It is the widest that the processor has, chosen at the first array call and kept; every form gives the same results. The
    environment variable WIDE_ARITH_VECTOR, read then, caps it: set to one of those names, the form
    is the widest the processor has up to that one; set to anything else (a form this build does not
    have, say), it is ignored and the widest kept. */
