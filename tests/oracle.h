@@ -305,6 +305,29 @@ Exact UMulShr64Exact(std::uint64_t a, std::uint64_t b, unsigned n, wide_arith::R
   return Rounded(p, W(1) << n, false, mode, false);
 }
 
+// (a·b + e)/c: the sum's magnitude and sign from the product's and e's, then as Prodquo. Its
+// remainder is a·b + e - q·c, with the sum's sign.
+template <typename W = Wide>
+Exact MulAddDivExact(std::int64_t a, std::int64_t b, std::int64_t e, std::int64_t c,
+                     wide_arith::Rounding mode) {
+  const bool product_negative = (a < 0) != (b < 0);
+  const W product = W(Abs(a)) * Abs(b);
+  const W addend = W(Abs(e));
+  W sum = product + addend;
+  bool negative = product_negative;
+  if (e != 0 && (e < 0) != product_negative) {
+    sum = addend > product ? addend - product : product - addend;
+    negative = addend > product ? e < 0 : product_negative;
+  }
+  return Rounded(sum, W(Abs(c)), negative != (c < 0), mode, negative);
+}
+
+template <typename W = Wide>
+Exact UMulAddDivExact(std::uint64_t a, std::uint64_t b, std::uint64_t e, std::uint64_t c,
+                      wide_arith::Rounding mode) {
+  return Rounded(W(a) * b + W(e), W(c), false, mode, false);
+}
+
 inline std::uint64_t UWrapped(const Exact& e) { return e.lo; }
 inline bool UOverflows(const Exact& e) { return e.hi != 0; }
 inline std::uint64_t USaturated(const Exact& e) { return UOverflows(e) ? UINT64_MAX : e.lo; }

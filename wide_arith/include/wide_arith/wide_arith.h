@@ -267,6 +267,64 @@ WIDE_ARITH_API std::uint64_t SaturatingUMulShr64(
     std::uint64_t a, std::uint64_t b, std::uint8_t n,
     Rounding rounding = Rounding::kTowardZero) noexcept;
 
+/* MulAddDiv(a, b, e, c) returns (a·b + e)/c, the product and its sum with e held exactly in 128
+   bits, rounded toward zero, its low 64 bits: Prodquo with an addend, the name the order of its
+   steps (multiply, add, divide). Each Prodquo form has its MulAddDiv, with the same contract for
+   the sum a·b + e that Prodquo's has for a·b: the rounding, the overflow, the clamp, the exact
+   remainder a·b + e - q·c, and a zero divisor, which ends it as it ends Prodquo, with the same
+   text. The unsigned forms take a U, as UProdquo's do, and their remainder is modulo 2^64.
+
+     MulAddDiv(7, 1, 1, 2) == 4
+     MulAddDiv(1, 1, -8, 2, Rounding::kTowardNegative) == -4
+     CheckedMulAddDiv(&r, INT64_MIN, -1, 0, 1) == true
+     r == INT64_MIN
+     SaturatingMulAddDiv(INT64_MAX, 1, 1, 1) == INT64_MAX
+     UMulAddDiv(UINT64_MAX, 2, 2, 4) == 0x8000000000000000
+
+   A stream rescaled block by block carries each call's remainder into the next call's e, and
+   never drifts: in every mode the quotients' sum times c, plus the last remainder, is the whole
+   stream's a·b exactly, and the last remainder is below |c|. Rounded toward negative or positive
+   (and, for a stream of positive values, in every mode but ties to even) the sum is the whole
+   stream's quotient itself. Blocks of 1000 samples from 44.1 kHz to 48 kHz, to the nearest:
+
+     MulAddDivWithRemainder(1000, 48000, 0, 44100, Rounding::kTiesToEven).quotient == 1088
+     MulAddDivWithRemainder(1000, 48000, 0, 44100, Rounding::kTiesToEven).remainder == 19200
+     MulAddDivWithRemainder(1000, 48000, 19200, 44100, Rounding::kTiesToEven).quotient == 1089
+     CheckedMulAddDivWithRemainder(&qr, INT64_MAX, 2, 1, 1) == true
+     qr.remainder == 0 */
+WIDE_ARITH_API std::int64_t MulAddDiv(std::int64_t a, std::int64_t b, std::int64_t e,
+                                      std::int64_t c);
+WIDE_ARITH_API std::int64_t MulAddDiv(std::int64_t a, std::int64_t b, std::int64_t e,
+                                      std::int64_t c, Rounding rounding);
+WIDE_ARITH_API bool CheckedMulAddDiv(std::int64_t* result, std::int64_t a, std::int64_t b,
+                                     std::int64_t e, std::int64_t c,
+                                     Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API std::int64_t SaturatingMulAddDiv(std::int64_t a, std::int64_t b, std::int64_t e,
+                                                std::int64_t c,
+                                                Rounding rounding = Rounding::kTowardZero);
+WIDE_ARITH_API QuotientRemainder MulAddDivWithRemainder(std::int64_t a, std::int64_t b,
+                                                        std::int64_t e, std::int64_t c,
+                                                        Rounding rounding = Rounding::kTowardZero);
+WIDE_ARITH_API bool CheckedMulAddDivWithRemainder(
+    QuotientRemainder* result, std::int64_t a, std::int64_t b, std::int64_t e, std::int64_t c,
+    Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API std::uint64_t UMulAddDiv(std::uint64_t a, std::uint64_t b, std::uint64_t e,
+                                        std::uint64_t c);
+WIDE_ARITH_API std::uint64_t UMulAddDiv(std::uint64_t a, std::uint64_t b, std::uint64_t e,
+                                        std::uint64_t c, Rounding rounding);
+WIDE_ARITH_API bool CheckedUMulAddDiv(std::uint64_t* result, std::uint64_t a, std::uint64_t b,
+                                      std::uint64_t e, std::uint64_t c,
+                                      Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API std::uint64_t SaturatingUMulAddDiv(std::uint64_t a, std::uint64_t b, std::uint64_t e,
+                                                  std::uint64_t c,
+                                                  Rounding rounding = Rounding::kTowardZero);
+WIDE_ARITH_API UQuotientRemainder
+UMulAddDivWithRemainder(std::uint64_t a, std::uint64_t b, std::uint64_t e, std::uint64_t c,
+                        Rounding rounding = Rounding::kTowardZero);
+WIDE_ARITH_API bool CheckedUMulAddDivWithRemainder(
+    UQuotientRemainder* result, std::uint64_t a, std::uint64_t b, std::uint64_t e, std::uint64_t c,
+    Rounding rounding = Rounding::kTowardZero) WIDE_ARITH_NONNULL;
+
 } /* namespace wide_arith */
 
 #include "wide_arith/ratio.h"
@@ -575,6 +633,42 @@ WIDE_ARITH_API wide_arith_status
 wide_arith_uprodquo_with_remainder(uint64_t* quotient, uint64_t* remainder, uint64_t a, uint64_t b,
                                    uint64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
 
+/* The MulAddDiv functions: (a·b + e)/c, the sum held exactly, as the C++ MulAddDiv forms give it
+   (wide_arith_muladddiv is MulAddDiv(a, b, e, c), and so on), each with the statuses, the end for
+   a zero divisor and the treatment of a bad rounding of the prodquo function of the same form. A
+   stream carries each call's remainder into the next call's e, and never drifts.
+
+     wide_arith_muladddiv(7, 1, 1, 2) == 4
+     wide_arith_muladddiv_rounded(1, 1, -8, 2, WIDE_ARITH_TOWARD_NEGATIVE) == -4
+     wide_arith_saturating_muladddiv(INT64_MAX, 1, 1, 1, WIDE_ARITH_TOWARD_ZERO) == INT64_MAX
+     wide_arith_checked_muladddiv(&r, 7, 1, 1, 0, WIDE_ARITH_TOWARD_ZERO) == WIDE_ARITH_ZERO_DIVISOR
+     wide_arith_muladddiv_with_remainder(&q, &r, 5, 1, 2, 2, WIDE_ARITH_TIES_TO_EVEN) ==
+   WIDE_ARITH_OK q == 4 r == -1 wide_arith_umuladddiv(UINT64_MAX, 2, 2, 4) == 0x8000000000000000
+     wide_arith_checked_umuladddiv(&u, UINT64_MAX, 1, 1, 1, WIDE_ARITH_TOWARD_ZERO) ==
+   WIDE_ARITH_OVERFLOW u == 0 */
+WIDE_ARITH_API int64_t wide_arith_muladddiv(int64_t a, int64_t b, int64_t e, int64_t c);
+WIDE_ARITH_API int64_t wide_arith_muladddiv_rounded(int64_t a, int64_t b, int64_t e, int64_t c,
+                                                    wide_arith_rounding r);
+WIDE_ARITH_API int64_t wide_arith_saturating_muladddiv(int64_t a, int64_t b, int64_t e, int64_t c,
+                                                       wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status
+wide_arith_checked_muladddiv(int64_t* result, int64_t a, int64_t b, int64_t e, int64_t c,
+                             wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status
+wide_arith_muladddiv_with_remainder(int64_t* quotient, int64_t* remainder, int64_t a, int64_t b,
+                                    int64_t e, int64_t c, wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API uint64_t wide_arith_umuladddiv(uint64_t a, uint64_t b, uint64_t e, uint64_t c);
+WIDE_ARITH_API uint64_t wide_arith_umuladddiv_rounded(uint64_t a, uint64_t b, uint64_t e,
+                                                      uint64_t c, wide_arith_rounding r);
+WIDE_ARITH_API uint64_t wide_arith_saturating_umuladddiv(uint64_t a, uint64_t b, uint64_t e,
+                                                         uint64_t c, wide_arith_rounding r);
+WIDE_ARITH_API wide_arith_status
+wide_arith_checked_umuladddiv(uint64_t* result, uint64_t a, uint64_t b, uint64_t e, uint64_t c,
+                              wide_arith_rounding r) WIDE_ARITH_NONNULL;
+WIDE_ARITH_API wide_arith_status wide_arith_umuladddiv_with_remainder(
+    uint64_t* quotient, uint64_t* remainder, uint64_t a, uint64_t b, uint64_t e, uint64_t c,
+    wide_arith_rounding r) WIDE_ARITH_NONNULL;
+
 /* An unsigned ratio b/c made once, for the unsigned functions as wide_arith_ratio is for the
    signed ones, with the same six functions; one that no init made is treated as a signed one is.
 
@@ -632,10 +726,11 @@ wide_arith_uratio_checked_uprodquo_n(uint64_t* q, size_t* first, const wide_arit
 
 /* The vector form that the array forms run in this process: "scalar", or with gcc and clang on
    x86 (not on Windows) "sse2", "avx2" or "avx512", on AArch64 "neon", and in a WebAssembly module
-   built with SIMD (-msimd128) "simd128". It is the widest that the processor has, chosen at the first array call and kept; every form gives the same results. The
-   environment variable WIDE_ARITH_VECTOR, read then, caps it: set to one of those names, the form
-   is the widest the processor has up to that one; set to anything else (a form this build does not
-   have, say), it is ignored and the widest kept. */
+   built with SIMD (-msimd128) "simd128". It is the widest that the processor has, chosen at the
+   first array call and kept; every form gives the same results. The environment variable
+   WIDE_ARITH_VECTOR, read then, caps it: set to one of those names, the form is the widest the
+   processor has up to that one; set to anything else (a form this build does not have, say), it is
+   ignored and the widest kept. */
 WIDE_ARITH_API const char* wide_arith_vector_form(void);
 
 /* The library's version at run time, such as "1.4.0"; WIDE_ARITH_VERSION is the header's. */
