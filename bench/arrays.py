@@ -9,6 +9,7 @@ out (the program names the form it ran).
 
     bench/arrays.py build/bench                 # after: cmake --workflow --preset bench
     bench/arrays.py build/bench 65536           # one length only
+    bench/arrays.py build/bench all times.json  # every length, the times also as JSON (plot.py)
 """
 import json
 import os
@@ -36,7 +37,8 @@ def run(program, form, pattern):
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
-    length = sys.argv[2] if len(sys.argv) > 2 else "[0-9]+"
+    length = sys.argv[2] if len(sys.argv) > 2 and sys.argv[2] != "all" else "[0-9]+"
+    saved = sys.argv[3] if len(sys.argv) > 3 else None
     program = os.path.join(build, "bench", "bench_arrays")
     ran = {}
     for form in FORMS:
@@ -44,6 +46,9 @@ def main():
         if name == form:
             ran[form] = times
     _, peers = run(program, "scalar", f"/{length}/.*_loop$")
+    if saved:
+        with open(saved, "w", encoding="utf-8") as f:
+            json.dump({"forms": ran, "peers": peers}, f, indent=1)
     rows = sorted({k.rsplit("/", 1)[0] for k in peers})
     who = sorted({k.rsplit("/", 1)[1] for k in peers})
     kinds = ["array", "array_checked", "array_ties_to_away"]

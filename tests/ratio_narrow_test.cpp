@@ -3,7 +3,8 @@
 // every input: each a, b and c from -128 to 127 (c != 0), in every rounding mode, against exact
 // arithmetic on int, and the unsigned ratio's on each a, b and c from 0 to 255. Each form is
 // checked: the wrapped quotient, the overflow, the clamped quotient and the remainder a·b - q·c
-// (modulo 2^8, unsigned). Prints each failure (the first few), then "N passed, M failed".
+// (modulo 2^8, unsigned), with the fraction read from the estimate and, as the remainder forms
+// read it, from the remainder. Prints each failure (the first few), then "N passed, M failed".
 #include <cstdint>
 #include <cstdio>
 
@@ -93,6 +94,10 @@ int main() {
                 static_cast<long>(got.saturated), saturated);
           check(got.remainder == a * b - q * c, "remainder", a, b, c, mode,
                 static_cast<long>(got.remainder), a * b - q * c);
+          const auto by_remainder = ri::Apply<kBits, std::int64_t, true>(ratio, a, rounding);
+          check(by_remainder.value == got.value && by_remainder.overflow == got.overflow,
+                "quotient read from the remainder", a, b, c, mode,
+                static_cast<long>(by_remainder.value), static_cast<long>(got.value));
         }
       }
     }
@@ -120,6 +125,11 @@ int main() {
                 a, b, c, mode, static_cast<long>(got.saturated), saturated);
           check(got.remainder == static_cast<std::uint64_t>(remainder), "unsigned remainder", a, b,
                 c, mode, static_cast<long>(got.remainder), remainder);
+          const auto by_remainder =
+              ri::Apply<kBits, std::uint64_t, true>(ratio, static_cast<std::uint64_t>(a), rounding);
+          check(by_remainder.value == got.value && by_remainder.overflow == got.overflow,
+                "unsigned quotient read from the remainder", a, b, c, mode,
+                static_cast<long>(by_remainder.value), static_cast<long>(got.value));
         }
       }
     }

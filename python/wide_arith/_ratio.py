@@ -70,10 +70,12 @@ class _Ratio:
 
     @property
     def b(self) -> int:
+        """The multiplier, as given (the ratio keeps b/c reduced)."""
         return self._b
 
     @property
     def c(self) -> int:
+        """The divisor, as given."""
         return self._c
 
     def __repr__(self) -> str:

@@ -15,11 +15,12 @@ namespace {
 
 using namespace wide_arith::internal::c_face;  // with its detail and Rounding
 
-// What the C++ ratio forms give for the C ratio's record: they are this call's fields.
-template <typename Int>
+// What the C++ ratio forms give for the C ratio's record: they are this call's fields (with the
+// remainder, kWithRemainder, as the remainder forms take it).
+template <bool kWithRemainder = false, typename Int>
 WIDE_ARITH_DETAIL_INLINE detail::Result<Int> ByRatio(const detail::Record<64>& record, Int a,
                                                      wide_arith_rounding r) {
-  return detail::Apply(record, a, ToRounding(r));
+  return detail::Apply<64, Int, kWithRemainder>(record, a, ToRounding(r));
 }
 
 // The C face of a remainder form, on either operands: the C++ form that reports the overflow.
@@ -64,7 +65,7 @@ wide_arith_status ByRatioWithRemainder(Int* quotient, Int* remainder, const CRat
   if (refused != WIDE_ARITH_OK) {
     return refused;
   }
-  const auto q = ByRatio(record, a, r);
+  const auto q = ByRatio<true>(record, a, r);
   *quotient = q.value;
   *remainder = q.remainder;
   return Status(q.overflow);

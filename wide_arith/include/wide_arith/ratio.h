@@ -289,8 +289,10 @@ struct Result {
 
 // a·b/c for the record of b/c, rounded as `rounding` says, as Prodquo(a, b, c, rounding) or
 // UProdquo gives it. Every fact is a word of 0 or 1, or a mask, rather than a bool: the sign and
-// the rounding of a caller's quotients need follow no pattern that a branch could predict.
-template <unsigned kBits, typename Int>
+// the rounding of a caller's quotients need follow no pattern that a branch could predict. A
+// form that returns the remainder (kWithRemainder) forms it anyway, and reads the fraction from
+// it; the others read it from the estimate and leave the remainder uncomputed.
+template <unsigned kBits, typename Int, bool kWithRemainder = false>
 WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int a,
                                                      Rounding rounding) noexcept {
   static_assert(std::is_same_v<Int, std::int64_t> || std::is_same_v<Int, std::uint64_t>,
@@ -305,8 +307,8 @@ WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int
     negative = (a_negative ^ r.negative) & 1;
   }
   Truncated<std::uint64_t> t = Divide<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits);
-  if (!kSigned && FractionByRemainder(r)) {
-    t.fraction = FractionOf<kBits, false, std::uint64_t>(t.remainder, r.divisor);
+  if (kWithRemainder || (!kSigned && FractionByRemainder(r))) {
+    t.fraction = FractionOf<kBits, kSigned, std::uint64_t>(t.remainder, r.divisor);
   }
   const Rounded<std::uint64_t> q =
       Round<kBits, kSigned>(t, negative, (0 - negative) & W::kMask, rounding);

@@ -381,14 +381,16 @@ constexpr std::int64_t SaturatingProdquo(std::int64_t a, const Ratio& ratio,
 
 constexpr QuotientRemainder ProdquoWithRemainder(
     std::int64_t a, const Ratio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
-  const detail::Result<std::int64_t> q = detail::Apply(ratio.record, a, rounding);
+  const detail::Result<std::int64_t> q =
+      detail::Apply<64, std::int64_t, true>(ratio.record, a, rounding);
   return QuotientRemainder{q.value, q.remainder};
 }
 
 constexpr bool CheckedProdquoWithRemainder(QuotientRemainder* result, std::int64_t a,
                                            const Ratio& ratio,
                                            Rounding rounding = Rounding::kTowardZero) noexcept {
-  const detail::Result<std::int64_t> q = detail::Apply(ratio.record, a, rounding);
+  const detail::Result<std::int64_t> q =
+      detail::Apply<64, std::int64_t, true>(ratio.record, a, rounding);
   *result = QuotientRemainder{q.value, q.remainder};
   return q.overflow;
 }
@@ -435,14 +437,16 @@ constexpr std::uint64_t SaturatingUProdquo(std::uint64_t a, const URatio& ratio,
 
 constexpr UQuotientRemainder UProdquoWithRemainder(
     std::uint64_t a, const URatio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
-  const detail::Result<std::uint64_t> q = detail::Apply(ratio.record, a, rounding);
+  const detail::Result<std::uint64_t> q =
+      detail::Apply<64, std::uint64_t, true>(ratio.record, a, rounding);
   return UQuotientRemainder{q.value, q.remainder};
 }
 
 constexpr bool CheckedUProdquoWithRemainder(UQuotientRemainder* result, std::uint64_t a,
                                             const URatio& ratio,
                                             Rounding rounding = Rounding::kTowardZero) noexcept {
-  const detail::Result<std::uint64_t> q = detail::Apply(ratio.record, a, rounding);
+  const detail::Result<std::uint64_t> q =
+      detail::Apply<64, std::uint64_t, true>(ratio.record, a, rounding);
   *result = UQuotientRemainder{q.value, q.remainder};
   return q.overflow;
 }
