@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
+#include <sstream>
+#include <string>
 
 #include "bits.h"
 #include "check.h"
@@ -26,10 +27,10 @@ constexpr long kCases = 200000;
 struct Sum {
   std::int64_t a, b, e, c;
 };
-Sum SumOf(differential::Operands& operands, std::mt19937_64& rng, long i) {
+Sum SumOf(differential::Operands& operands, long i) {
   Sum s{operands.Next(), operands.Next(), operands.Next(), operands.Next()};
   if (i % 4 == 3) {
-    const std::int64_t small = static_cast<std::int64_t>(rng() % 7) - 3;
+    const std::int64_t small = static_cast<std::int64_t>(U64(operands.Next()) % 7) - 3;
     s.b = (i / 4) % 2 == 0 ? 1 : -1;
     s.e = I64(U64(small) - U64(s.a) * U64(s.b));  // a·b + e = small, unless a·b is 2^63
   }
@@ -39,28 +40,30 @@ Sum SumOf(differential::Operands& operands, std::mt19937_64& rng, long i) {
   return s;
 }
 
-#define WHERE(name, s, mode)                                                                  \
-  std::hex << std::showbase << name << "(" << (s).a << ", " << (s).b << ", " << (s).e << ", " \
-           << (s).c << ", " << check::RoundingName(mode) << ")"
+std::string Where(const char* name, const Sum& s, Rounding mode) {
+  std::ostringstream where;
+  where << std::hex << std::showbase << name << "(" << s.a << ", " << s.b << ", " << s.e << ", "
+        << s.c << ", " << check::RoundingName(mode) << ")";
+  return where.str();
+}
 
 TEST(MulAddDiv, EveryFormMatchesTheOracle) {
   differential::Operands operands(differential::kSeed ^ 0xADD);
-  std::mt19937_64 rng(differential::kSeed);
   for (long i = 0; i < kCases; ++i) {
-    const Sum s = SumOf(operands, rng, i);
+    const Sum s = SumOf(operands, i);
     const auto mode = static_cast<Rounding>(i % wide_arith::internal::kRoundingCount);
     const oracle::Exact want = oracle::MulAddDivExact(s.a, s.b, s.e, s.c, mode);
     const wide_arith::QuotientRemainder qr =
         wide_arith::MulAddDivWithRemainder(s.a, s.b, s.e, s.c, mode);
-    ASSERT_EQ(qr.quotient, oracle::Wrapped(want)) << WHERE("MulAddDiv", s, mode);
-    ASSERT_EQ(qr.remainder, want.remainder) << WHERE("MulAddDivWithRemainder", s, mode);
+    ASSERT_EQ(qr.quotient, oracle::Wrapped(want)) << Where("MulAddDiv", s, mode);
+    ASSERT_EQ(qr.remainder, want.remainder) << Where("MulAddDivWithRemainder", s, mode);
     ASSERT_EQ(wide_arith::MulAddDiv(s.a, s.b, s.e, s.c, mode), qr.quotient);
     std::int64_t q = 0;
     ASSERT_EQ(wide_arith::CheckedMulAddDiv(&q, s.a, s.b, s.e, s.c, mode), oracle::Overflows(want))
-        << WHERE("CheckedMulAddDiv", s, mode);
+        << Where("CheckedMulAddDiv", s, mode);
     ASSERT_EQ(q, qr.quotient);
     ASSERT_EQ(wide_arith::SaturatingMulAddDiv(s.a, s.b, s.e, s.c, mode), oracle::Saturated(want))
-        << WHERE("SaturatingMulAddDiv", s, mode);
+        << Where("SaturatingMulAddDiv", s, mode);
     wide_arith::QuotientRemainder checked{};
     ASSERT_EQ(wide_arith::CheckedMulAddDivWithRemainder(&checked, s.a, s.b, s.e, s.c, mode),
               oracle::Overflows(want));
@@ -88,9 +91,8 @@ TEST(MulAddDiv, EveryFormMatchesTheOracle) {
 
 TEST(MulAddDiv, EveryUnsignedFormMatchesTheOracle) {
   differential::Operands operands(differential::kSeed ^ 0xADDU);
-  std::mt19937_64 rng(differential::kSeed ^ 1);
   for (long i = 0; i < kCases; ++i) {
-    const Sum s = SumOf(operands, rng, i);
+    const Sum s = SumOf(operands, i);
     const std::uint64_t a = U64(s.a);
     const std::uint64_t b = U64(s.b);
     const std::uint64_t e = U64(s.e);
@@ -98,15 +100,15 @@ TEST(MulAddDiv, EveryUnsignedFormMatchesTheOracle) {
     const auto mode = static_cast<Rounding>(i % wide_arith::internal::kRoundingCount);
     const oracle::Exact want = oracle::UMulAddDivExact(a, b, e, c, mode);
     const wide_arith::UQuotientRemainder qr = wide_arith::UMulAddDivWithRemainder(a, b, e, c, mode);
-    ASSERT_EQ(qr.quotient, oracle::UWrapped(want)) << WHERE("UMulAddDiv", s, mode);
-    ASSERT_EQ(qr.remainder, U64(want.remainder)) << WHERE("UMulAddDivWithRemainder", s, mode);
+    ASSERT_EQ(qr.quotient, oracle::UWrapped(want)) << Where("UMulAddDiv", s, mode);
+    ASSERT_EQ(qr.remainder, U64(want.remainder)) << Where("UMulAddDivWithRemainder", s, mode);
     ASSERT_EQ(wide_arith::UMulAddDiv(a, b, e, c, mode), qr.quotient);
     std::uint64_t q = 0;
     ASSERT_EQ(wide_arith::CheckedUMulAddDiv(&q, a, b, e, c, mode), oracle::UOverflows(want))
-        << WHERE("CheckedUMulAddDiv", s, mode);
+        << Where("CheckedUMulAddDiv", s, mode);
     ASSERT_EQ(q, qr.quotient);
     ASSERT_EQ(wide_arith::SaturatingUMulAddDiv(a, b, e, c, mode), oracle::USaturated(want))
-        << WHERE("SaturatingUMulAddDiv", s, mode);
+        << Where("SaturatingUMulAddDiv", s, mode);
     wide_arith::UQuotientRemainder checked{};
     ASSERT_EQ(wide_arith::CheckedUMulAddDivWithRemainder(&checked, a, b, e, c, mode),
               oracle::UOverflows(want));
@@ -138,7 +140,7 @@ TEST(MulAddDiv, EveryUnsignedFormMatchesTheOracle) {
 // whole stream's quotient itself; so it is in every mode for an all-positive stream but to
 // nearest with ties to even, whose tie may fall on either side of an odd carry.
 TEST(MulAddDiv, AStreamOfBlocksDoesNotDrift) {
-  std::mt19937_64 rng(differential::kSeed ^ 3);
+  differential::Operands operands(differential::kSeed ^ 3);
   struct Rate {
     std::int64_t b, c;
   };
@@ -152,7 +154,8 @@ TEST(MulAddDiv, AStreamOfBlocksDoesNotDrift) {
         std::int64_t sum = 0;
         std::int64_t left = 0;
         for (int block = 0; block < 200; ++block) {
-          const auto length = static_cast<std::int64_t>(rng() % 5000) - (positive ? 0 : 2500);
+          const auto length =
+              static_cast<std::int64_t>(U64(operands.Next()) % 5000) - (positive ? 0 : 2500);
           const wide_arith::QuotientRemainder qr =
               wide_arith::MulAddDivWithRemainder(length, rate.b, left, rate.c, mode);
           total += length;

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "c_face.h"
+#include "forms.h"
 #include "wide_arith/wide_arith.h"
 #include "zero_divisor.h"
 
@@ -16,11 +17,13 @@ namespace {
 using namespace wide_arith::internal::c_face;  // with its detail and Rounding
 
 // What the C++ ratio forms give for the C ratio's record: they are this call's fields (with the
-// remainder, kWithRemainder, as the remainder forms take it).
+// remainder, kWithRemainder, as the remainder forms take it). Built for size, every function takes
+// the remainder's form, so that the ratio's call is one copy, not two.
 template <bool kWithRemainder = false, typename Int>
 WIDE_ARITH_DETAIL_INLINE detail::Result<Int> ByRatio(const detail::Record<64>& record, Int a,
                                                      wide_arith_rounding r) {
-  return detail::Apply<64, Int, kWithRemainder>(record, a, ToRounding(r));
+  return detail::Apply < 64, Int,
+         kWithRemainder || wide_arith::internal::kOneCopy > (record, a, ToRounding(r));
 }
 
 // The C face of a remainder form, on either operands: the C++ form that reports the overflow.

@@ -83,9 +83,10 @@ struct LongDivisions {
 using LongDivisionsHere = LongDivisions<kLongDivisionForm, kAbove63Form>;
 
 // Built for size (-Os), the library keeps one copy of what it would otherwise write out: the long
-// division's steps on 32-bit words run as one step in a loop over the three words, and the
+// division's steps on 32-bit words run as one step in a loop over the three words, the
 // rounding forms read the mode at run time in one copy of each routine, where a faster build has
-// a copy for each mode.
+// a copy for each mode, and the C ratio functions share one copy of the ratio's call, the one
+// that forms the remainder (c_interface.cpp).
 #if defined(__OPTIMIZE_SIZE__)
 inline constexpr bool kOneCopy = true;
 #else
