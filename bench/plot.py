@@ -17,7 +17,7 @@ COLOURS = {"scalar": "#7f7f7f", "sse2": "#1f77b4", "avx2": "#2ca02c", "avx512": 
            "native_int128_loop": "#000000", "ratio_loop": "#9467bd", "ffmpeg_loop": "#ff7f0e",
            "mul_overflow_loop": "#8c564b"}
 WIDTH, HEIGHT, COLUMNS = 300, 220, 3
-LEFT, TOP, RIGHT, BOTTOM = 46, 28, 10, 34
+LEFT, TOP, RIGHT, BOTTOM = 46, 28, 24, 34
 
 
 def series(data):
@@ -71,18 +71,20 @@ def main(argv):
     low, high = min(every) / 1.2, max(every) * 1.2
     rows = math.ceil(len(found) / COLUMNS)
     legend = sorted({name for lines in found.values() for name in lines}, key=list(COLOURS).index)
-    height = rows * HEIGHT + 40
+    height = rows * HEIGHT + 60
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{COLUMNS * WIDTH}" height="{height}" '
            'font-family="sans-serif" font-size="11">',
            f'<rect width="{COLUMNS * WIDTH}" height="{height}" fill="white"/>']
+    out.append(f'<text x="10" y="16">ns an element (logarithmic), all-positive operands, against '
+               'the array\'s length: each vector form\'s array form, and each peer in a loop</text>')
     for i, workload in enumerate(sorted(found)):
-        out += panel((i % COLUMNS) * WIDTH, (i // COLUMNS) * HEIGHT, workload, found[workload],
-                     low, high)
+        out += panel((i % COLUMNS) * WIDTH, 20 + (i // COLUMNS) * HEIGHT, workload,
+                     found[workload], low, high)
     for i, name in enumerate(legend):
-        x, y = 10 + (i % 4) * 220, rows * HEIGHT + 12 + (i // 4) * 14
+        x, y = 10 + (i % 4) * 220, 20 + rows * HEIGHT + 12 + (i // 4) * 16
         out.append(f'<line x1="{x}" x2="{x + 20}" y1="{y}" y2="{y}" stroke-width="2" '
                    f'stroke="{COLOURS.get(name, "#17becf")}"/>')
-        out.append(f'<text x="{x + 26}" y="{y + 4}">{name} (ns an element, all positive)</text>')
+        out.append(f'<text x="{x + 26}" y="{y + 4}">{name}</text>')
     out.append("</svg>")
     with open(argv[1], "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
