@@ -35,37 +35,32 @@ static_assert(Is(-5, 1, -2, 2, Rounding::kTiesToAway, -4, 1));
 }  // namespace
 
 std::int64_t MulAddDiv(std::int64_t a, std::int64_t b, std::int64_t e, std::int64_t c) {
-  return internal::MulAddDivForm(a, b, e, c, Rounding::kTowardZero).quotient.value;
+  return internal::MulAddDivValue(a, b, e, c, Rounding::kTowardZero);
 }
 
 std::int64_t MulAddDiv(std::int64_t a, std::int64_t b, std::int64_t e, std::int64_t c,
                        Rounding rounding) {
-  return internal::MulAddDivForm(a, b, e, c, rounding).quotient.value;
+  return internal::MulAddDivValue(a, b, e, c, rounding);
 }
 
 bool CheckedMulAddDiv(std::int64_t* result, std::int64_t a, std::int64_t b, std::int64_t e,
                       std::int64_t c, Rounding rounding) {
-  const auto q = internal::MulAddDivForm(a, b, e, c, rounding).quotient;
-  *result = q.value;
-  return q.overflow;
+  return internal::CheckedMulAddDivForm(result, a, b, e, c, rounding);
 }
 
 std::int64_t SaturatingMulAddDiv(std::int64_t a, std::int64_t b, std::int64_t e, std::int64_t c,
                                  Rounding rounding) {
-  return internal::Saturate(internal::MulAddDivForm(a, b, e, c, rounding).quotient);
+  return internal::SaturatingMulAddDivForm(a, b, e, c, rounding);
 }
 
 QuotientRemainder MulAddDivWithRemainder(std::int64_t a, std::int64_t b, std::int64_t e,
                                          std::int64_t c, Rounding rounding) {
-  const auto q = internal::MulAddDivForm(a, b, e, c, rounding);
-  return QuotientRemainder{q.quotient.value, q.remainder};
+  return internal::MulAddDivRemainderForm(a, b, e, c, rounding);
 }
 
 bool CheckedMulAddDivWithRemainder(QuotientRemainder* result, std::int64_t a, std::int64_t b,
                                    std::int64_t e, std::int64_t c, Rounding rounding) {
-  const auto q = internal::MulAddDivForm(a, b, e, c, rounding);
-  *result = QuotientRemainder{q.quotient.value, q.remainder};
-  return q.quotient.overflow;
+  return internal::CheckedMulAddDivRemainderForm(result, a, b, e, c, rounding);
 }
 
 }  // namespace wide_arith

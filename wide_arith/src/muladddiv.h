@@ -78,8 +78,9 @@ WIDE_ARITH_INLINE constexpr RoundedWithRemainderOf<Int> MulAddDivRoundedWithRema
   return RoundedWithRemainderOf<Int>{q, LowAs<Int>(left, sum.sign_mask)};
 }
 
-// Every public form of MulAddDiv and UMulAddDiv, each of which takes the fields it returns: the
-// zero divisor reported, the mode's copy (rounding.h's WithRounding), this build's long divisions.
+// The public forms of MulAddDiv and UMulAddDiv, written once over the operand type, so that
+// each exported function is one line: the zero divisor reported, the mode's copy (rounding.h's
+// WithRounding) with this build's long divisions, and the fields the form returns.
 template <typename Int>
 WIDE_ARITH_INLINE RoundedWithRemainderOf<Int> MulAddDivForm(Int a, Int b, Int e, Int c,
                                                             Rounding rounding) {
@@ -87,6 +88,40 @@ WIDE_ARITH_INLINE RoundedWithRemainderOf<Int> MulAddDivForm(Int a, Int b, Int e,
   return WithRounding(rounding, [=](auto mode) WIDE_ARITH_INLINE_LAMBDA {
     return MulAddDivRoundedWithRemainder<LongDivisionsHere>(a, b, e, c, mode);
   });
+}
+
+template <typename Int>
+WIDE_ARITH_INLINE Int MulAddDivValue(Int a, Int b, Int e, Int c, Rounding rounding) {
+  return MulAddDivForm(a, b, e, c, rounding).quotient.value;
+}
+
+template <typename Int>
+WIDE_ARITH_INLINE bool CheckedMulAddDivForm(Int* result, Int a, Int b, Int e, Int c,
+                                            Rounding rounding) {
+  const RoundedTo<Int> q = MulAddDivForm(a, b, e, c, rounding).quotient;
+  *result = q.value;
+  return q.overflow;
+}
+
+template <typename Int>
+WIDE_ARITH_INLINE Int SaturatingMulAddDivForm(Int a, Int b, Int e, Int c, Rounding rounding) {
+  return Saturate(MulAddDivForm(a, b, e, c, rounding).quotient);
+}
+
+template <typename Int>
+WIDE_ARITH_INLINE bool CheckedMulAddDivRemainderForm(QuotientRemainderOf<Int>* result, Int a, Int b,
+                                                     Int e, Int c, Rounding rounding) {
+  const RoundedWithRemainderOf<Int> q = MulAddDivForm(a, b, e, c, rounding);
+  *result = QuotientRemainderOf<Int>{q.quotient.value, q.remainder};
+  return q.quotient.overflow;
+}
+
+template <typename Int>
+WIDE_ARITH_INLINE QuotientRemainderOf<Int> MulAddDivRemainderForm(Int a, Int b, Int e, Int c,
+                                                                  Rounding rounding) {
+  QuotientRemainderOf<Int> result{};
+  (void)CheckedMulAddDivRemainderForm(&result, a, b, e, c, rounding);
+  return result;
 }
 
 // Whether every form of the long division gives quotient q and remainder r for (a·b + e)/c

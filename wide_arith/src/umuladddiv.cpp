@@ -22,37 +22,32 @@ static_assert(Is(UINT64_MAX, 1, 1, 1, Rounding::kTowardZero, 0, 0));  // 2^64 wr
 }  // namespace
 
 std::uint64_t UMulAddDiv(std::uint64_t a, std::uint64_t b, std::uint64_t e, std::uint64_t c) {
-  return internal::MulAddDivForm(a, b, e, c, Rounding::kTowardZero).quotient.value;
+  return internal::MulAddDivValue(a, b, e, c, Rounding::kTowardZero);
 }
 
 std::uint64_t UMulAddDiv(std::uint64_t a, std::uint64_t b, std::uint64_t e, std::uint64_t c,
                          Rounding rounding) {
-  return internal::MulAddDivForm(a, b, e, c, rounding).quotient.value;
+  return internal::MulAddDivValue(a, b, e, c, rounding);
 }
 
 bool CheckedUMulAddDiv(std::uint64_t* result, std::uint64_t a, std::uint64_t b, std::uint64_t e,
                        std::uint64_t c, Rounding rounding) {
-  const auto q = internal::MulAddDivForm(a, b, e, c, rounding).quotient;
-  *result = q.value;
-  return q.overflow;
+  return internal::CheckedMulAddDivForm(result, a, b, e, c, rounding);
 }
 
 std::uint64_t SaturatingUMulAddDiv(std::uint64_t a, std::uint64_t b, std::uint64_t e,
                                    std::uint64_t c, Rounding rounding) {
-  return internal::Saturate(internal::MulAddDivForm(a, b, e, c, rounding).quotient);
+  return internal::SaturatingMulAddDivForm(a, b, e, c, rounding);
 }
 
 UQuotientRemainder UMulAddDivWithRemainder(std::uint64_t a, std::uint64_t b, std::uint64_t e,
                                            std::uint64_t c, Rounding rounding) {
-  const auto q = internal::MulAddDivForm(a, b, e, c, rounding);
-  return UQuotientRemainder{q.quotient.value, q.remainder};
+  return internal::MulAddDivRemainderForm(a, b, e, c, rounding);
 }
 
 bool CheckedUMulAddDivWithRemainder(UQuotientRemainder* result, std::uint64_t a, std::uint64_t b,
                                     std::uint64_t e, std::uint64_t c, Rounding rounding) {
-  const auto q = internal::MulAddDivForm(a, b, e, c, rounding);
-  *result = UQuotientRemainder{q.quotient.value, q.remainder};
-  return q.quotient.overflow;
+  return internal::CheckedMulAddDivRemainderForm(result, a, b, e, c, rounding);
 }
 
 }  // namespace wide_arith
