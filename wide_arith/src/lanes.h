@@ -82,8 +82,10 @@ std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Reco
                          Rounding rounding) noexcept {
   return WithRounding(rounding, [=, &r](auto mode) WIDE_ARITH_INLINE_LAMBDA {
     using detail::Terms;
-    if (std::is_unsigned_v<Int> && detail::FractionByRemainder(r)) {
-      return RescaleLanesIn<Lanes, kForm, Terms::kBoth, true>(q, a, n, r, mode);
+    if constexpr (std::is_unsigned_v<Int>) {  // a signed ratio never needs it: no copy for it
+      if (detail::FractionByRemainder(r)) {
+        return RescaleLanesIn<Lanes, kForm, Terms::kBoth, true>(q, a, n, r, mode);
+      }
     }
     if (r.fraction == 0) {
       return RescaleLanesIn<Lanes, kForm, Terms::kIntegerOnly, false>(q, a, n, r, mode);
