@@ -13,6 +13,10 @@
 
 #include "wide_arith/wide_arith.h"
 
+#if __has_include(<boost/multiprecision/cpp_int.hpp>) && !defined(WIDE_ARITH_BENCH_NO_BOOST)
+#include <boost/multiprecision/cpp_int.hpp>
+#define WIDE_ARITH_BENCH_BOOST 1
+#endif
 #if defined(WIDE_ARITH_BENCH_FFMPEG)
 extern "C" {
 #include <libavutil/mathematics.h>
@@ -103,6 +107,18 @@ void RegisterAll() {
                     const wide_arith::Ratio& /*ratio*/) {
                    for (std::size_t i = 0; i < m; ++i) {
                      q[i] = static_cast<std::int64_t>(static_cast<Int128>(a[i]) * h.b / h.c);
+                   }
+                 });
+#endif
+#if defined(WIDE_ARITH_BENCH_BOOST)
+        // The peer on a target without __int128 (32-bit x86). Boost's conversion to a 64-bit
+        // integer saturates; every quotient here fits, so it is the value.
+        Register(w, n, positive, "boost_int128_loop",
+                 [](std::int64_t* q, const std::int64_t* a, std::size_t m, const Workload& h,
+                    const wide_arith::Ratio& /*ratio*/) {
+                   using boost::multiprecision::int128_t;
+                   for (std::size_t i = 0; i < m; ++i) {
+                     q[i] = static_cast<std::int64_t>(int128_t(a[i]) * h.b / h.c);
                    }
                  });
 #endif

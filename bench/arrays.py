@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Runs bench_arrays once under each vector form (WIDE_ARITH_VECTOR) and prints, per workload,
 length and operands, the time an element of each array form in each form and of each peer's loop,
-and the widest form's time against the native __int128 loop's.
+and the widest form's time against the native __int128 loop's (Boost's int128_t loop's where the
+compiler has no __int128: 32-bit x86).
 
 Each figure is the median of the repetitions; a form that the processor or the build lacks is left
 out (the program names the form it ran).
@@ -52,11 +53,12 @@ def main():
     rows = sorted({k.rsplit("/", 1)[0] for k in peers})
     who = sorted({k.rsplit("/", 1)[1] for k in peers})
     kinds = ["array", "array_checked", "array_ties_to_away"]
-    print("ns an element; the widest form against the native __int128 loop in brackets")
+    print("ns an element; the widest form against the native __int128 loop in brackets "
+          "(Boost's int128_t where the compiler has no __int128)")
     print("| workload | " + " | ".join(f"{k} ({f})" for k in kinds for f in ran) + " | " +
           " | ".join(who) + " |")
     for row in rows:
-        native = peers.get(f"{row}/native_int128_loop")
+        native = peers.get(f"{row}/native_int128_loop") or peers.get(f"{row}/boost_int128_loop")
         cells = []
         for kind in kinds:
             for form in ran:
