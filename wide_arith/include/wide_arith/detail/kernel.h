@@ -130,9 +130,10 @@ WIDE_ARITH_DETAIL_INLINE constexpr Word BelowByBorrow(Word x, Word y) noexcept {
 template <unsigned kBits, typename Word = std::uint64_t>
 WIDE_ARITH_DETAIL_INLINE constexpr Word Below(Word x, Word y) noexcept {
   if constexpr (kBits == 64 && !kScalar<Word>) {
-#if defined(__wasm_simd128__)
-    // WebAssembly's SIMD has no unsigned 64-bit compare, and the compiler takes the lanes apart
-    // for one: the borrow, from the lanes' bits, stays in the vector.
+#if defined(__wasm_simd128__) || (defined(__SSE2__) && !defined(__SSE4_2__))
+    // WebAssembly's SIMD has no unsigned 64-bit compare, nor has x86 before SSE4.2, and the
+    // compiler takes the lanes apart for one: the borrow, from the lanes' bits, stays in the
+    // vector.
     return BelowByBorrow<kBits>(x, y);
 #else
     return (Word)(x < y) & 1;  // a lane of all ones where x < y
