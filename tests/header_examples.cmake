@@ -49,6 +49,9 @@ int main() {
   std::uint64_t u = 0;
   QuotientRemainder qr{};
   UQuotientRemainder uqr{};
+  const std::int64_t ticks[4] = {0, 1, 3003, INT64_MAX};
+  std::int64_t ns[4] = {};
+  std::size_t first = 0;
 ${cxx_checks}  (void)r;
   (void)u;
   (void)qr;
@@ -72,6 +75,8 @@ void c_examples(long* passed, long* failed) {
   wide_arith_ratio ratio;
   wide_arith_uratio uratio;
   static wide_arith_ratio z; /* made by no init: zero-filled */
+  const int64_t ticks[4] = {0, 1, 3003, INT64_MAX};
+  int64_t ns[4] = {0};
 ${c_checks}  (void)q;
   (void)r;
   (void)u;

@@ -456,7 +456,16 @@ constexpr bool CheckedUProdquoWithRemainder(UQuotientRemainder* result, std::uin
    array rescaled in place); any other overlap of q and a is outside the contract. q and a may be
    null where n is 0. The checked forms store every q[i], the wrapped value where it does not fit,
    set *first to the index of the first quotient that overflowed, or to n where none did, and
-   return whether one did. */
+   return whether one did. With ticks = {0, 1, 3003, INT64_MAX} of a 90 kHz clock, std::int64_t
+   ns[4] and std::size_t first:
+
+     CheckedProdquo(ns, &first, ticks, 4, Ratio(1'000'000'000, 90'000)) == true
+     first == 3
+     ns[1] == 11111
+     ns[2] == 33366666
+     CheckedProdquo(ns, &first, ns, 3, Ratio(90'000, 1'000'000'000), Rounding::kTiesToEven) == false
+     first == 3
+     ns[2] == 3003 */
 WIDE_ARITH_API void Prodquo(std::int64_t* q, const std::int64_t* a, std::size_t n,
                             const Ratio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept;
 WIDE_ARITH_API void SaturatingProdquo(std::int64_t* q, const std::int64_t* a, std::size_t n,
@@ -706,7 +715,14 @@ WIDE_ARITH_API wide_arith_status wide_arith_uratio_uprodquo_with_remainder(
    WIDE_ARITH_BAD_ROUNDING for a bad r, and then leaves every output alone. The checked form stores
    every q[i], the wrapped value where it does not fit, and returns WIDE_ARITH_OVERFLOW with *first
    the index of the first quotient that did not fit, or WIDE_ARITH_OK with *first = n. The ratio
-   (and first) must not be null. The unsigned three are the same on a wide_arith_uratio. */
+   (and first) must not be null. The unsigned three are the same on a wide_arith_uratio. With
+   the ticks and ns of the C++ forms' example:
+
+     wide_arith_ratio_init(&ratio, 1000000000, 90000) == WIDE_ARITH_OK
+     wide_arith_ratio_prodquo_n(ns, &ratio, ticks, 3, WIDE_ARITH_TIES_TO_EVEN) == WIDE_ARITH_OK
+     ns[2] == 33366667
+     wide_arith_ratio_prodquo_n(ns, &z, ticks, 4, WIDE_ARITH_TOWARD_ZERO) == WIDE_ARITH_ZERO_DIVISOR
+     ns[2] == 33366667 */
 WIDE_ARITH_API wide_arith_status wide_arith_ratio_prodquo_n(int64_t* q,
                                                             const wide_arith_ratio* ratio,
                                                             const int64_t* a, size_t n,
