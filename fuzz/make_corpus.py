@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Writes the seed corpus: boundary operands in the fuzzer's input format (a, b, c as 8 bytes
-little-endian each, then n as one byte and the rounding mode as one). Every edge value appears as
+little-endian each, then n as one byte, the rounding mode as one and e as 8 bytes). Every edge value appears as
 each operand, and every count and mode at least once; the lists are walked with independent
 strides so that no pairing repeats."""
 import pathlib
@@ -23,8 +23,8 @@ out.mkdir(exist_ok=True)
 for old in out.glob("seed-*"):
     old.unlink()
 for i in range(SEEDS):
-    # strides 1, 3 and 5 are prime to 16, so a, b and c each take every edge value four times
-    a, b, c = (EDGES[(i * k + k // 2) % len(EDGES)] for k in (1, 3, 5))
+    # strides 1, 3, 5 and 7 are prime to 16, so a, b, c and e each take every edge value four times
+    a, b, c, e = (EDGES[(i * k + k // 2) % len(EDGES)] for k in (1, 3, 5, 7))
     n = COUNTS[i % len(COUNTS)]
     mode = i % ROUNDINGS
-    (out / f"seed-{i:02d}").write_bytes(struct.pack("<qqqBB", a, b, c, n, mode))
+    (out / f"seed-{i:02d}").write_bytes(struct.pack("<qqqBBq", a, b, c, n, mode, e))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// One operand set through both routines, and through each form of a step that has more than one,
-// against the oracle; shared by the differential test, the fuzzer and the bare-metal runner.
+// One operand set through both routines and MulAddDiv, and through each form of a step that has
+// more than one, against the oracle; shared by the differential test, the fuzzer and the
+// bare-metal runner.
 // Every form is called directly, whichever this target runs, so that a fault in the form of
 // another target fails here too. It needs no stream library, so that it fits a microcontroller.
 #ifndef WIDE_ARITH_TESTS_CHECK_H_
@@ -220,6 +221,30 @@ struct Family<std::int64_t> {
   static auto SaturatingMulShr64(Args... x) {
     return wide_arith::SaturatingMulShr64(x...);
   }
+  template <typename... Args>
+  static auto MulAddDiv(Args... x) {
+    return wide_arith::MulAddDiv(x...);
+  }
+  template <typename... Args>
+  static auto CheckedMulAddDiv(Args... x) {
+    return wide_arith::CheckedMulAddDiv(x...);
+  }
+  template <typename... Args>
+  static auto SaturatingMulAddDiv(Args... x) {
+    return wide_arith::SaturatingMulAddDiv(x...);
+  }
+  template <typename... Args>
+  static auto MulAddDivWithRemainder(Args... x) {
+    return wide_arith::MulAddDivWithRemainder(x...);
+  }
+  template <typename... Args>
+  static auto CheckedMulAddDivWithRemainder(Args... x) {
+    return wide_arith::CheckedMulAddDivWithRemainder(x...);
+  }
+  static oracle::Exact MulAddDivExact(std::int64_t a, std::int64_t b, std::int64_t e, std::int64_t c,
+                                      wide_arith::Rounding mode) {
+    return oracle::MulAddDivExact(a, b, e, c, mode);
+  }
   static oracle::Exact ProdquoExact(std::int64_t a, std::int64_t b, std::int64_t c,
                                     wide_arith::Rounding mode) {
     return oracle::ProdquoExact(a, b, c, mode);
@@ -287,6 +312,30 @@ struct Family<std::uint64_t> {
   template <typename... Args>
   static auto SaturatingMulShr64(Args... x) {
     return wide_arith::SaturatingUMulShr64(x...);
+  }
+  template <typename... Args>
+  static auto MulAddDiv(Args... x) {
+    return wide_arith::UMulAddDiv(x...);
+  }
+  template <typename... Args>
+  static auto CheckedMulAddDiv(Args... x) {
+    return wide_arith::CheckedUMulAddDiv(x...);
+  }
+  template <typename... Args>
+  static auto SaturatingMulAddDiv(Args... x) {
+    return wide_arith::SaturatingUMulAddDiv(x...);
+  }
+  template <typename... Args>
+  static auto MulAddDivWithRemainder(Args... x) {
+    return wide_arith::UMulAddDivWithRemainder(x...);
+  }
+  template <typename... Args>
+  static auto CheckedMulAddDivWithRemainder(Args... x) {
+    return wide_arith::CheckedUMulAddDivWithRemainder(x...);
+  }
+  static oracle::Exact MulAddDivExact(std::uint64_t a, std::uint64_t b, std::uint64_t e, std::uint64_t c,
+                                      wide_arith::Rounding mode) {
+    return oracle::UMulAddDivExact(a, b, e, c, mode);
   }
   static oracle::Exact ProdquoExact(std::uint64_t a, std::uint64_t b, std::uint64_t c,
                                     wide_arith::Rounding mode) {
@@ -412,6 +461,60 @@ int EveryFormOf(Int a, Int b, Int c, std::uint8_t n, wide_arith::Rounding mode, 
   same(kName.shift64_overflow, n, for64.overflow ? 1 : 0, overflows);
   same(kName.shift32, n, for32.value, wrapped);
   same(kName.shift32_overflow, n, for32.overflow ? 1 : 0, overflows);
+  return compare.found;
+}
+
+// (a·b + e)/c by every MulAddDiv form on Int against the oracle (a zero c must throw, where
+// exceptions are on), reported as EveryFormOf reports, with e after the routine's name. Calls
+// report(const Mismatch&) for each difference; returns how many.
+template <typename Int, typename Report>
+int MulAddDivFormsOf(Int a, Int b, Int e, Int c, wide_arith::Rounding mode, Report&& report) {
+  using F = Family<Int>;
+  const auto bits = [](Int x) { return testing_bits::I64(static_cast<std::uint64_t>(x)); };
+  char with_e[48];
+  (void)std::snprintf(with_e, sizeof with_e, " with e = %#llx",
+                      static_cast<unsigned long long>(static_cast<std::uint64_t>(e)));
+  Comparer<Report> compare{bits(a), bits(b), RoundingName(mode), report};
+  compare.via = with_e;
+  // Each check's name, the unsigned routines' with their U.
+  constexpr const char* kNames[2][9] = {
+      {"MulAddDiv", "CheckedMulAddDiv", "CheckedMulAddDiv's overflow", "SaturatingMulAddDiv",
+       "MulAddDivWithRemainder's quotient", "MulAddDivWithRemainder's remainder",
+       "CheckedMulAddDivWithRemainder's quotient", "CheckedMulAddDivWithRemainder's remainder",
+       "CheckedMulAddDivWithRemainder's overflow"},
+      {"UMulAddDiv", "CheckedUMulAddDiv", "CheckedUMulAddDiv's overflow", "SaturatingUMulAddDiv",
+       "UMulAddDivWithRemainder's quotient", "UMulAddDivWithRemainder's remainder",
+       "CheckedUMulAddDivWithRemainder's quotient", "CheckedUMulAddDivWithRemainder's remainder",
+       "CheckedUMulAddDivWithRemainder's overflow"}};
+  const char* const* const name = kNames[std::is_signed_v<Int> ? 0 : 1];
+  if (c == 0) {
+    compare.Throws(name[0], 0, [&] { (void)F::MulAddDiv(a, b, e, c, mode); });
+    return compare.found;
+  }
+  const oracle::Exact want = F::MulAddDivExact(a, b, e, c, mode);
+  const Int wrapped = F::Wrapped(want);
+  const Int overflows = F::Overflows(want) ? 1 : 0;
+  const Int remainder = F::Remainder(want);
+  const auto same = [&compare, bits, c](const char* routine, Int got, Int expected) {
+    compare(routine, bits(c), bits(got), bits(expected));
+  };
+  same(name[0], F::MulAddDiv(a, b, e, c, mode), wrapped);
+  if (mode == wide_arith::Rounding::kTowardZero) {
+    same(name[0], F::MulAddDiv(a, b, e, c), wrapped);
+  }
+  Int checked = 0;
+  const bool overflow = F::CheckedMulAddDiv(&checked, a, b, e, c, mode);
+  same(name[1], checked, wrapped);
+  same(name[2], overflow ? 1 : 0, overflows);
+  same(name[3], F::SaturatingMulAddDiv(a, b, e, c, mode), F::Saturated(want));
+  const typename F::QuotientRemainder qr = F::MulAddDivWithRemainder(a, b, e, c, mode);
+  same(name[4], qr.quotient, wrapped);
+  same(name[5], qr.remainder, remainder);
+  typename F::QuotientRemainder both{};
+  const bool both_overflow = F::CheckedMulAddDivWithRemainder(&both, a, b, e, c, mode);
+  same(name[6], both.quotient, wrapped);
+  same(name[7], both.remainder, remainder);
+  same(name[8], both_overflow ? 1 : 0, overflows);
   return compare.found;
 }
 

@@ -165,7 +165,8 @@ inline void Banner(char* line, std::size_t size, long cases) {
       "the long division %s; each set through both routines and, in one rounding "
       "mode, every rounding form, and the Prodquo forms through a ratio of b and c; "
       "and the same for the unsigned routines on the sets' bit patterns, with the long "
-      "division %s",
+      "division %s; every fourth set with an addend e through every MulAddDiv form, signed "
+      "and unsigned",
       oracle::Name(), cases, static_cast<unsigned long long>(kSeed), check::ShiftFormInUse(),
       check::DivisionFormInUse(), check::Above63FormInUse());
 }
@@ -175,6 +176,7 @@ inline void Banner(char* line, std::size_t size, long cases) {
 template <typename Report>
 int Run(long cases, int most, Report&& report) {
   Operands operands(kSeed);
+  Operands addends(kSeed ^ 0xE);  // its own stream, so that the sets stay as they were
   int found = 0;
   for (long i = 0; i < cases && found < most; ++i) {
     const Operands::Set s = SetOf(operands, i);
@@ -184,6 +186,18 @@ int Run(long cases, int most, Report&& report) {
     const Operands::Set u = i % 8 == 3 ? operands.MadeUnsigned(static_cast<unsigned>(i / 8)) : s;
     found += check::Unsigned(testing_bits::U64(u.a), testing_bits::U64(u.b), testing_bits::U64(u.c),
                              u.n, ModeOf(i), each);
+    if (i % 4 == 0) {
+      // One in four of these nearly cancels a·b, so that the sum is small or crosses 0.
+      std::int64_t e = addends.Next();
+      if (i % 16 == 4) {
+        e = testing_bits::I64(static_cast<std::uint64_t>(i % 7) - 3 -
+                              testing_bits::U64(s.a) * testing_bits::U64(s.b));
+      }
+      found += check::MulAddDivFormsOf(s.a, s.b, e, s.c, ModeOf(i), each);
+      found += check::MulAddDivFormsOf(testing_bits::U64(u.a), testing_bits::U64(u.b),
+                                       testing_bits::U64(e), testing_bits::U64(u.c), ModeOf(i),
+                                       each);
+    }
   }
   return found;
 }

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
-#include <string>
 
 #include "bits.h"
 #include "check.h"
@@ -40,11 +38,10 @@ Sum SumOf(differential::Operands& operands, long i) {
   return s;
 }
 
-std::string Where(const char* name, const Sum& s, Rounding mode) {
-  std::ostringstream where;
-  where << std::hex << std::showbase << name << "(" << s.a << ", " << s.b << ", " << s.e << ", "
-        << s.c << ", " << check::RoundingName(mode) << ")";
-  return where.str();
+void Report(const check::Mismatch& m) {
+  char line[200];
+  check::Describe(m, line, sizeof line);
+  ADD_FAILURE() << line;
 }
 
 TEST(MulAddDiv, EveryFormMatchesTheOracle) {
@@ -52,36 +49,18 @@ TEST(MulAddDiv, EveryFormMatchesTheOracle) {
   for (long i = 0; i < kCases; ++i) {
     const Sum s = SumOf(operands, i);
     const auto mode = static_cast<Rounding>(i % wide_arith::internal::kRoundingCount);
-    const oracle::Exact want = oracle::MulAddDivExact(s.a, s.b, s.e, s.c, mode);
-    const wide_arith::QuotientRemainder qr =
-        wide_arith::MulAddDivWithRemainder(s.a, s.b, s.e, s.c, mode);
-    ASSERT_EQ(qr.quotient, oracle::Wrapped(want)) << Where("MulAddDiv", s, mode);
-    ASSERT_EQ(qr.remainder, want.remainder) << Where("MulAddDivWithRemainder", s, mode);
-    ASSERT_EQ(wide_arith::MulAddDiv(s.a, s.b, s.e, s.c, mode), qr.quotient);
-    std::int64_t q = 0;
-    ASSERT_EQ(wide_arith::CheckedMulAddDiv(&q, s.a, s.b, s.e, s.c, mode), oracle::Overflows(want))
-        << Where("CheckedMulAddDiv", s, mode);
-    ASSERT_EQ(q, qr.quotient);
-    ASSERT_EQ(wide_arith::SaturatingMulAddDiv(s.a, s.b, s.e, s.c, mode), oracle::Saturated(want))
-        << Where("SaturatingMulAddDiv", s, mode);
-    wide_arith::QuotientRemainder checked{};
-    ASSERT_EQ(wide_arith::CheckedMulAddDivWithRemainder(&checked, s.a, s.b, s.e, s.c, mode),
-              oracle::Overflows(want));
-    ASSERT_EQ(checked.quotient, qr.quotient);
-    ASSERT_EQ(checked.remainder, qr.remainder);
-    if (mode == Rounding::kTowardZero) {
-      ASSERT_EQ(wide_arith::MulAddDiv(s.a, s.b, s.e, s.c), qr.quotient);
-    }
+    ASSERT_EQ(check::MulAddDivFormsOf(s.a, s.b, s.e, s.c, mode, Report), 0);
     // The C functions, on every eighth set.
     if (i % 8 == 0) {
+      const oracle::Exact want = oracle::MulAddDivExact(s.a, s.b, s.e, s.c, mode);
       const auto r = static_cast<wide_arith_rounding>(mode);
       std::int64_t cq = 0;
       std::int64_t cr = 0;
       ASSERT_EQ(wide_arith_muladddiv_with_remainder(&cq, &cr, s.a, s.b, s.e, s.c, r),
                 oracle::Overflows(want) ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
-      ASSERT_EQ(cq, qr.quotient);
-      ASSERT_EQ(cr, qr.remainder);
-      ASSERT_EQ(wide_arith_muladddiv_rounded(s.a, s.b, s.e, s.c, r), qr.quotient);
+      ASSERT_EQ(cq, oracle::Wrapped(want));
+      ASSERT_EQ(cr, want.remainder);
+      ASSERT_EQ(wide_arith_muladddiv_rounded(s.a, s.b, s.e, s.c, r), cq);
       ASSERT_EQ(wide_arith_saturating_muladddiv(s.a, s.b, s.e, s.c, r), oracle::Saturated(want));
       ASSERT_EQ(wide_arith_checked_muladddiv(&cq, s.a, s.b, s.e, s.c, r),
                 oracle::Overflows(want) ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
@@ -98,34 +77,17 @@ TEST(MulAddDiv, EveryUnsignedFormMatchesTheOracle) {
     const std::uint64_t e = U64(s.e);
     const std::uint64_t c = U64(s.c);
     const auto mode = static_cast<Rounding>(i % wide_arith::internal::kRoundingCount);
-    const oracle::Exact want = oracle::UMulAddDivExact(a, b, e, c, mode);
-    const wide_arith::UQuotientRemainder qr = wide_arith::UMulAddDivWithRemainder(a, b, e, c, mode);
-    ASSERT_EQ(qr.quotient, oracle::UWrapped(want)) << Where("UMulAddDiv", s, mode);
-    ASSERT_EQ(qr.remainder, U64(want.remainder)) << Where("UMulAddDivWithRemainder", s, mode);
-    ASSERT_EQ(wide_arith::UMulAddDiv(a, b, e, c, mode), qr.quotient);
-    std::uint64_t q = 0;
-    ASSERT_EQ(wide_arith::CheckedUMulAddDiv(&q, a, b, e, c, mode), oracle::UOverflows(want))
-        << Where("CheckedUMulAddDiv", s, mode);
-    ASSERT_EQ(q, qr.quotient);
-    ASSERT_EQ(wide_arith::SaturatingUMulAddDiv(a, b, e, c, mode), oracle::USaturated(want))
-        << Where("SaturatingUMulAddDiv", s, mode);
-    wide_arith::UQuotientRemainder checked{};
-    ASSERT_EQ(wide_arith::CheckedUMulAddDivWithRemainder(&checked, a, b, e, c, mode),
-              oracle::UOverflows(want));
-    ASSERT_EQ(checked.quotient, qr.quotient);
-    ASSERT_EQ(checked.remainder, qr.remainder);
-    if (mode == Rounding::kTowardZero) {
-      ASSERT_EQ(wide_arith::UMulAddDiv(a, b, e, c), qr.quotient);
-    }
+    ASSERT_EQ(check::MulAddDivFormsOf(a, b, e, c, mode, Report), 0);
     if (i % 8 == 0) {
+      const oracle::Exact want = oracle::UMulAddDivExact(a, b, e, c, mode);
       const auto r = static_cast<wide_arith_rounding>(mode);
       std::uint64_t cq = 0;
       std::uint64_t cr = 0;
       ASSERT_EQ(wide_arith_umuladddiv_with_remainder(&cq, &cr, a, b, e, c, r),
                 oracle::UOverflows(want) ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
-      ASSERT_EQ(cq, qr.quotient);
-      ASSERT_EQ(cr, qr.remainder);
-      ASSERT_EQ(wide_arith_umuladddiv_rounded(a, b, e, c, r), qr.quotient);
+      ASSERT_EQ(cq, oracle::UWrapped(want));
+      ASSERT_EQ(cr, U64(want.remainder));
+      ASSERT_EQ(wide_arith_umuladddiv_rounded(a, b, e, c, r), cq);
       ASSERT_EQ(wide_arith_saturating_umuladddiv(a, b, e, c, r), oracle::USaturated(want));
       ASSERT_EQ(wide_arith_checked_umuladddiv(&cq, a, b, e, c, r),
                 oracle::UOverflows(want) ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK);
