@@ -2,11 +2,12 @@
 // Internal to wide_arith: not part of the public interface, never installed.
 //
 // What the C functions share: a C mode read as a C++ one, the status of a form that refuses before
-// it runs, and the record of the C++ ratio that a C one holds.
+// it runs, the remainder forms' face, and the record of the C++ ratio that a C one holds.
 #ifndef WIDE_ARITH_SRC_C_FACE_H_
 #define WIDE_ARITH_SRC_C_FACE_H_
 
 #include <cstring>
+#include <type_traits>
 
 #include "wide_arith/wide_arith.h"
 #include "zero_divisor.h"
@@ -43,6 +44,25 @@ static constexpr wide_arith_status Refused(Int c, wide_arith_rounding r) {
 
 static constexpr wide_arith_status Status(bool overflow) {
   return overflow ? WIDE_ARITH_OVERFLOW : WIDE_ARITH_OK;
+}
+
+// The C face of a remainder form on either operands, whose divisor is c: checked(&q, mode) is the
+// C++ form that gives the quotient, the remainder and whether the quotient overflowed, called
+// only where the call is not refused.
+template <typename Int, typename Checked>
+static wide_arith_status WithRemainderOf(Int* quotient, Int* remainder, Int c,
+                                         wide_arith_rounding r, Checked checked) {
+  const wide_arith_status refused = Refused(c, r);
+  if (refused != WIDE_ARITH_OK) {
+    return refused;
+  }
+  std::conditional_t<std::is_signed_v<Int>, wide_arith::QuotientRemainder,
+                     wide_arith::UQuotientRemainder>
+      q{};
+  const bool overflow = checked(&q, ToRounding(r));
+  *quotient = q.quotient;
+  *remainder = q.remainder;
+  return Status(overflow);
 }
 
 // The record of the C++ ratio that a C one holds, which wide_arith_ratio_init (or _uratio_init)

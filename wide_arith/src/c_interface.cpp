@@ -30,22 +30,13 @@ WIDE_ARITH_DETAIL_INLINE detail::Result<Int> ByRatio(const detail::Record<64>& r
 template <typename Int>
 wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int c,
                                 wide_arith_rounding r) {
-  const wide_arith_status refused = Refused(c, r);
-  if (refused != WIDE_ARITH_OK) {
-    return refused;
-  }
-  std::conditional_t<std::is_signed_v<Int>, wide_arith::QuotientRemainder,
-                     wide_arith::UQuotientRemainder>
-      q{};
-  bool overflow = false;
-  if constexpr (std::is_signed_v<Int>) {
-    overflow = wide_arith::CheckedProdquoWithRemainder(&q, a, b, c, ToRounding(r));
-  } else {
-    overflow = wide_arith::CheckedUProdquoWithRemainder(&q, a, b, c, ToRounding(r));
-  }
-  *quotient = q.quotient;
-  *remainder = q.remainder;
-  return Status(overflow);
+  return WithRemainderOf(quotient, remainder, c, r, [=](auto* q, Rounding mode) {
+    if constexpr (std::is_signed_v<Int>) {
+      return wide_arith::CheckedProdquoWithRemainder(q, a, b, c, mode);
+    } else {
+      return wide_arith::CheckedUProdquoWithRemainder(q, a, b, c, mode);
+    }
+  });
 }
 
 // The C face of a ratio's checked and remainder forms, on either kind of ratio.

@@ -48,22 +48,13 @@ wide_arith_status Checked(Int* result, Int a, Int b, Int e, Int c, wide_arith_ro
 template <typename Int>
 wide_arith_status WithRemainder(Int* quotient, Int* remainder, Int a, Int b, Int e, Int c,
                                 wide_arith_rounding r) {
-  const wide_arith_status refused = Refused(c, r);
-  if (refused != WIDE_ARITH_OK) {
-    return refused;
-  }
-  std::conditional_t<std::is_signed_v<Int>, wide_arith::QuotientRemainder,
-                     wide_arith::UQuotientRemainder>
-      q{};
-  bool overflow = false;
-  if constexpr (std::is_signed_v<Int>) {
-    overflow = wide_arith::CheckedMulAddDivWithRemainder(&q, a, b, e, c, ToRounding(r));
-  } else {
-    overflow = wide_arith::CheckedUMulAddDivWithRemainder(&q, a, b, e, c, ToRounding(r));
-  }
-  *quotient = q.quotient;
-  *remainder = q.remainder;
-  return Status(overflow);
+  return WithRemainderOf(quotient, remainder, c, r, [=](auto* q, Rounding mode) {
+    if constexpr (std::is_signed_v<Int>) {
+      return wide_arith::CheckedMulAddDivWithRemainder(q, a, b, e, c, mode);
+    } else {
+      return wide_arith::CheckedUMulAddDivWithRemainder(q, a, b, e, c, mode);
+    }
+  });
 }
 
 }  // namespace
