@@ -41,7 +41,7 @@ namespace detail {
 // How a call multiplies, the one step that differs between a value and a vector of them: the
 // product of two half words (each below 2^(kBits/2), so that it fits a word), here for one value
 // a std::uint64_t. The array forms have a lane type of their own, whose product is a vector
-// instruction.
+// instruction on the low 32 bits of each 64-bit lane.
 struct OneValue {
   using Word = std::uint64_t;
   WIDE_ARITH_RULE_INLINE static constexpr Word HalfProduct(Word x, Word y) noexcept {
@@ -56,15 +56,28 @@ struct Pair {
   Word lo;
 };
 
+// x's low half word, the operand of a product of half words. A vector's product instruction reads
+// only the low 32 bits of each 64-bit lane, so that there the mask would be an instruction for
+// nothing, and x is its own low half.
+template <unsigned kBits, typename Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Word LowHalf(Word x) noexcept {
+  if constexpr (kScalar<Word>) {
+    return x & Width<kBits>::kHalfMask;
+  } else {
+    static_assert(kBits == 64, "a vector's lanes hold 64-bit values");
+    return x;
+  }
+}
+
 // The whole product of x and y from four products of half words (schoolbook on two digits):
 // each partial sum below is at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, so none overflows
 // kBits bits, and its high half is the carry into the next column.
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
   using W = Width<kBits>;
-  const Word xl = x & W::kHalfMask;
+  const Word xl = LowHalf<kBits>(x);
   const Word xh = x >> W::kHalf;
-  const Word yl = y & W::kHalfMask;
+  const Word yl = LowHalf<kBits>(y);
   const Word yh = y >> W::kHalf;
   const Word t0 = Lanes::HalfProduct(xl, yl) & W::kMask;
   const Word t1 = (Lanes::HalfProduct(xh, yl) + (t0 >> W::kHalf)) & W::kMask;
@@ -78,7 +91,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulByHalf(Word x, Word y) noexcept {
   using W = Width<kBits>;
-  const Word low = Lanes::HalfProduct(x & W::kHalfMask, y) & W::kMask;
+  const Word low = Lanes::HalfProduct(LowHalf<kBits>(x), y) & W::kMask;
   const Word high = (Lanes::HalfProduct(x >> W::kHalf, y) + (low >> W::kHalf)) & W::kMask;
   return Pair<Word>{high >> W::kHalf, ((high << W::kHalf) | (low & W::kHalfMask)) & W::kMask};
 }
@@ -86,9 +99,9 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulByHalf(Word x, Word y) noexcept
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Word MulLow(Word x, Word y) noexcept {
   using W = Width<kBits>;
-  const Word xl = x & W::kHalfMask;
+  const Word xl = LowHalf<kBits>(x);
   const Word xh = x >> W::kHalf;
-  const Word yl = y & W::kHalfMask;
+  const Word yl = LowHalf<kBits>(y);
   const Word yh = y >> W::kHalf;
   const Word cross = (Lanes::HalfProduct(xh, yl) + Lanes::HalfProduct(xl, yh)) & W::kHalfMask;
   return (Lanes::HalfProduct(xl, yl) + (cross << W::kHalf)) & W::kMask;
