@@ -40,16 +40,17 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   const detail::Record<64> r = record;
   const Word each{};
   const Word divisor = each + r.divisor;
+  const Word ratio_negative = each + (r.negative & 1U);
   std::size_t first = n;
   for (std::size_t i = 0; i + kWidth <= n; i += kWidth) {
     Word bits;
     std::memcpy(&bits, a + i, sizeof bits);  // any alignment; q may be a
     Word negative = each;
     if constexpr (kSigned) {
-      negative = (detail::SignMaskOf<64>(bits) ^ r.negative) & 1;
+      negative = (bits >> 63) ^ ratio_negative;
     }
     detail::Truncated<Word, Word> t =
-        detail::Divide<64, Lanes, kTerms>(r, kSigned ? detail::Magnitude<64>(bits) : bits);
+        detail::Divide<64, Lanes, kTerms>(r, kSigned ? Lanes::Magnitude(bits) : bits);
     if constexpr (kByRemainder) {
       t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
     }

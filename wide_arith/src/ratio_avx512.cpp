@@ -19,6 +19,12 @@ struct Avx512 {
     // The zero-masked product: gcc 12 warns of the plain one's undefined pass-through.
     return (Word)_mm512_maskz_mul_epu32(0xFF, (__m512i)x, (__m512i)y);
   }
+  // |x| of each lane, the most negative value's magnitude as its own bit pattern, as
+  // detail::Magnitude gives it: one instruction, which g++ does not find in that formula. Zero-
+  // masked, as the product is, for gcc 12's warning on the plain one.
+  WIDE_ARITH_INLINE static Word Magnitude(Word x) noexcept {
+    return (Word)_mm512_maskz_abs_epi64(0xFF, (__m512i)x);
+  }
   WIDE_ARITH_INLINE static bool Any(Word x) noexcept {
     return _mm512_test_epi64_mask((__m512i)x, (__m512i)x) != 0;
   }

@@ -17,6 +17,7 @@ struct Neon {
   WIDE_ARITH_INLINE static Word HalfProduct(Word x, Word y) noexcept {
     return (Word)vmull_u32(vmovn_u64((uint64x2_t)x), vmovn_u64((uint64x2_t)y));
   }
+  WIDE_ARITH_INLINE static Word Magnitude(Word x) noexcept { return detail::Magnitude<64>(x); }
   WIDE_ARITH_INLINE static bool Any(Word x) noexcept { return vmaxvq_u32((uint32x4_t)x) != 0; }
 };
 

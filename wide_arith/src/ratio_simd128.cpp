@@ -22,6 +22,7 @@ struct Simd128 {
     const v128_t both = wasm_i32x4_shuffle((v128_t)x, (v128_t)y, 0, 2, 4, 6);
     return (Word)wasm_u64x2_extmul_low_u32x4(both, wasm_i32x4_shuffle(both, both, 2, 3, 0, 1));
   }
+  WIDE_ARITH_INLINE static Word Magnitude(Word x) noexcept { return detail::Magnitude<64>(x); }
   WIDE_ARITH_INLINE static bool Any(Word x) noexcept { return wasm_v128_any_true((v128_t)x); }
 };
 

@@ -278,7 +278,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
     // 2^kBits are one floor). The remainder |a|·m - floor(x)·d < d, which its low word holds
     // exactly.
     const Word mid = (f_high.lo + f_low) & W::kMask;
-    e = (f_high.hi + Below<kBits>(mid, f_low)) & W::kMask;
+    e = PlusBelow<kBits>(f_high.hi, mid, f_low);
     cut_off = EstimatedFraction<kBits>(mid);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
             MulLow<kBits, Lanes>(e, each + r.divisor)) &

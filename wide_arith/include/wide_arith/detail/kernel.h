@@ -123,25 +123,39 @@ WIDE_ARITH_DETAIL_INLINE constexpr Word BelowByBorrow(Word x, Word y) noexcept {
   return ((~x & y) | (~(x ^ y) & (x - y))) >> (kBits - 1) & 1;
 }
 
+// Whether a vector's unsigned 64-bit compare is the borrow of a subtraction: WebAssembly's SIMD has
+// none, nor has x86 before SSE4.2, and the compiler takes the lanes apart for one, where the
+// borrow, from the lanes' bits, stays in the vector. Each file of a vector form is compiled for
+// its own instruction set, so this is a constant of each file (internal linkage, not inline).
+#if defined(__wasm_simd128__) || (defined(__SSE2__) && !defined(__SSE4_2__))
+constexpr bool kVectorBelowByBorrow = true;
+#else
+constexpr bool kVectorBelowByBorrow = false;
+#endif
+
 // 1 where x < y, else 0: on 64-bit registers a compare, elsewhere the borrow, and in a vector the
 // lanes' compare, whose all-ones lanes become 1. A narrow instance always takes the borrow; the
 // tests check the borrow at 64 bits against the compare on every host, so that a host with 64-bit
 // registers tests the form it does not run.
 template <unsigned kBits, typename Word = std::uint64_t>
 WIDE_ARITH_DETAIL_INLINE constexpr Word Below(Word x, Word y) noexcept {
-  if constexpr (kBits == 64 && !kScalar<Word>) {
-#if defined(__wasm_simd128__) || (defined(__SSE2__) && !defined(__SSE4_2__))
-    // WebAssembly's SIMD has no unsigned 64-bit compare, nor has x86 before SSE4.2, and the
-    // compiler takes the lanes apart for one: the borrow, from the lanes' bits, stays in the
-    // vector.
-    return BelowByBorrow<kBits>(x, y);
-#else
+  if constexpr (kBits == 64 && !kScalar<Word> && !kVectorBelowByBorrow) {
     return (Word)(x < y) & 1;  // a lane of all ones where x < y
-#endif
-  } else if constexpr (kBits == 64 && kWideRegisters) {
+  } else if constexpr (kBits == 64 && kScalar<Word> && kWideRegisters) {
     return static_cast<Word>(x < y);
   } else {
     return BelowByBorrow<kBits>(x, y);
+  }
+}
+
+// z + Below(x, y), modulo 2^kBits: where a vector's compare gives its all-ones lane, -1, that is
+// subtracted as it is, an instruction fewer.
+template <unsigned kBits, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Word PlusBelow(Word z, Word x, Word y) noexcept {
+  if constexpr (kBits == 64 && !kScalar<Word> && !kVectorBelowByBorrow) {
+    return z - (Word)(x < y);
+  } else {
+    return (z + Below<kBits>(x, y)) & Width<kBits>::kMask;
   }
 }
 
