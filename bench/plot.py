@@ -15,7 +15,7 @@ import sys
 
 COLOURS = {"scalar": "#7f7f7f", "sse2": "#1f77b4", "avx2": "#2ca02c", "avx512": "#d62728",
            "native_int128_loop": "#000000", "ratio_loop": "#9467bd", "ffmpeg_loop": "#ff7f0e",
-           "mul_overflow_loop": "#8c564b"}
+           "mul_overflow_loop": "#8c564b", "boost_int128_loop": "#e377c2"}
 WIDTH, HEIGHT, COLUMNS = 300, 220, 3
 LEFT, TOP, RIGHT, BOTTOM = 46, 28, 24, 34
 
@@ -71,7 +71,7 @@ def main(argv):
     low, high = min(every) / 1.2, max(every) * 1.2
     rows = math.ceil(len(found) / COLUMNS)
     legend = sorted({name for lines in found.values() for name in lines}, key=list(COLOURS).index)
-    height = rows * HEIGHT + 60
+    height = rows * HEIGHT + 40 + 16 * math.ceil(len(legend) / 4)
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{COLUMNS * WIDTH}" height="{height}" '
            'font-family="sans-serif" font-size="11">',
            f'<rect width="{COLUMNS * WIDTH}" height="{height}" fill="white"/>']
