@@ -94,6 +94,12 @@ void RegisterAll() {
                     const wide_arith::Ratio& ratio) {
                    wide_arith::Prodquo(q, a, m, ratio, wide_arith::Rounding::kTiesToAway);
                  });
+        // The costliest mode of the scalar call: a tie told from a fraction above one half.
+        Register(w, n, positive, "array_ties_to_even",
+                 [](std::int64_t* q, const std::int64_t* a, std::size_t m, const Workload& /*h*/,
+                    const wide_arith::Ratio& ratio) {
+                   wide_arith::Prodquo(q, a, m, ratio, wide_arith::Rounding::kTiesToEven);
+                 });
         Register(w, n, positive, "ratio_loop",
                  [](std::int64_t* q, const std::int64_t* a, std::size_t m, const Workload& /*h*/,
                     const wide_arith::Ratio& ratio) {

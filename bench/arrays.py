@@ -52,7 +52,7 @@ def main():
             json.dump({"forms": ran, "peers": peers}, f, indent=1)
     rows = sorted({k.rsplit("/", 1)[0] for k in peers})
     who = sorted({k.rsplit("/", 1)[1] for k in peers})
-    kinds = ["array", "array_checked", "array_ties_to_away"]
+    kinds = ["array", "array_checked", "array_ties_to_away", "array_ties_to_even"]
     print("ns an element; the widest form against the native __int128 loop in brackets "
           "(Boost's int128_t where the compiler has no __int128)")
     print("| workload | " + " | ".join(f"{k} ({f})" for k in kinds for f in ran) + " | " +
