@@ -52,6 +52,10 @@ int RoundedQuotient(int num, int den, Rounding rounding) {
   return floor;
 }
 
+// One value in the lanes' form of the ratio's division: any lanes type but detail::OneValue takes
+// the vectors' steps.
+struct AnotherValue : ri::OneValue {};
+
 // q as an 8-bit two's complement value.
 int Wrapped(int q) {
   return static_cast<int>(static_cast<std::int8_t>(static_cast<std::uint8_t>(q & 0xFF)));
@@ -99,6 +103,26 @@ int main() {
                 "quotient read from the remainder", a, b, c, mode,
                 static_cast<long>(by_remainder.value), static_cast<long>(got.value));
         }
+      }
+    }
+  }
+  // The vectors' form of the division, which forms |a|·F_hi + (|a|·F_lo's high word) as one
+  // product plus a word, run on one value: the same truncation, fraction and remainder as the
+  // scalar call's for every magnitude and every ratio of 8-bit magnitudes.
+  for (int c = 1; c <= 255; ++c) {
+    for (int b = 0; b <= 255; ++b) {
+      const ri::Record<kBits> ratio =
+          ri::MakeOf<kBits>(static_cast<std::uint64_t>(b), static_cast<std::uint64_t>(c), 0, 0);
+      for (std::uint64_t a = 0; a <= 255; ++a) {
+        const auto one = ri::Divide<kBits>(ratio, a);
+        const auto fused = ri::Divide<kBits, AnotherValue>(ratio, a);
+        const bool same = one.low == fused.low && one.above == fused.above &&
+                          one.fraction.cut == fused.fraction.cut &&
+                          one.fraction.half == fused.fraction.half &&
+                          one.fraction.above_half == fused.fraction.above_half &&
+                          one.remainder == fused.remainder;
+        check(same, "the vectors' division", static_cast<int>(a), b, c, 0,
+              static_cast<long>(fused.low), static_cast<long>(one.low));
       }
     }
   }

@@ -86,6 +86,24 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
   return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
 }
 
+// x·y + z, z below 2^kBits, from the same four products: z's halves join the two columns of the
+// low half words, each of which then holds at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, as
+// MulFull's do; the sum is below 2^(2·kBits), so the top word takes every carry. A vector forms
+// the sum with |a|·F_lo's high word so, where the add and its carry out would cost a compare.
+template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z) noexcept {
+  using W = Width<kBits>;
+  const Word xl = LowHalf<kBits>(x);
+  const Word xh = x >> W::kHalf;
+  const Word yl = LowHalf<kBits>(y);
+  const Word yh = y >> W::kHalf;
+  const Word t0 = (Lanes::HalfProduct(xl, yl) + (z & W::kHalfMask)) & W::kMask;
+  const Word t1 = (Lanes::HalfProduct(xh, yl) + (t0 >> W::kHalf) + (z >> W::kHalf)) & W::kMask;
+  const Word t2 = (Lanes::HalfProduct(xl, yh) + (t1 & W::kHalfMask)) & W::kMask;
+  const Word hi = (Lanes::HalfProduct(xh, yh) + (t1 >> W::kHalf) + (t2 >> W::kHalf)) & W::kMask;
+  return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
+}
+
 // x·y for y below 2^(kBits/2), from two products of half words: the high one plus the low one's
 // carry is at most (2^h - 1)^2 + 2^h - 1 < 2^(2h), so it fits a word.
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
@@ -271,14 +289,22 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   Word rest = each;
   Fraction<Word> cut_off{each, each, each};
   if constexpr (kTerms != Terms::kIntegerOnly) {
-    const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
-    const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
     // |a|·F in three words: floor(x) on top, y's fraction below it, of which the middle word is
     // all the rounding needs, so the low one is never formed (nested floors of divisions by
     // 2^kBits are one floor). The remainder |a|·m - floor(x)·d < d, which its low word holds
     // exactly.
-    const Word mid = (f_high.lo + f_low) & W::kMask;
-    e = PlusBelow<kBits>(f_high.hi, mid, f_low);
+    Word mid = each;
+    if constexpr (std::is_same_v<Lanes, OneValue>) {
+      const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
+      const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
+      mid = (f_high.lo + f_low) & W::kMask;
+      e = PlusBelow<kBits>(f_high.hi, mid, f_low);  // a scalar compiler's add with carry
+    } else {  // a vector's lanes, and the tests' second form of one value
+      const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
+      const Pair<Word> sum = MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low);
+      mid = sum.lo;
+      e = sum.hi;
+    }
     cut_off = EstimatedFraction<kBits>(mid);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
             MulLow<kBits, Lanes>(e, each + r.divisor)) &
