@@ -256,11 +256,20 @@ enum class Terms { kBoth, kBothHalfInteger, kFractionOnly, kIntegerOnly };
 // Those two bounds hold for every signed ratio (|a|, d <= 2^(kBits-1)) and for every unsigned
 // one with d <= 2^(kBits-1); an unsigned d above may break them, and its calls take the halves
 // from the remainder instead (FractionOf).
-template <unsigned kBits, typename Word>
+// The vectors' form (kByCompare false) takes above half, mid > 2^(kBits-1), from the top bit of
+// (mid - 1) & mid, set only where mid's is and mid - 1 keeps it, so where mid is not
+// 2^(kBits-1) itself (mid = 0 leaves none): no compare, which AVX2, SSE2 and WebAssembly would
+// spell in several steps.
+template <unsigned kBits, bool kByCompare = true, typename Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Fraction<Word> EstimatedFraction(Word mid) noexcept {
   using W = Width<kBits>;
-  return Fraction<Word>{NonZero<kBits>(mid), mid >> (kBits - 1),
-                        Below<kBits>(Word{} + W::kTop, mid)};
+  if constexpr (kByCompare) {
+    return Fraction<Word>{NonZero<kBits>(mid), mid >> (kBits - 1),
+                          Below<kBits>(Word{} + W::kTop, mid)};
+  } else {
+    return Fraction<Word>{NonZero<kBits>(mid), mid >> (kBits - 1),
+                          (((mid - 1) & mid) & W::kMask) >> (kBits - 1)};
+  }
 }
 // Whether an unsigned ratio's calls read their fraction from the remainder: where d is above
 // 2^(kBits-1), the estimate's error may reach the gap below one half (EstimatedFraction).
@@ -305,7 +314,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
       mid = sum.lo;
       e = sum.hi;
     }
-    cut_off = EstimatedFraction<kBits>(mid);
+    cut_off = EstimatedFraction<kBits, std::is_same_v<Lanes, OneValue>>(mid);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
             MulLow<kBits, Lanes>(e, each + r.divisor)) &
            W::kMask;
