@@ -307,7 +307,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
       const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
       const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
       mid = (f_high.lo + f_low) & W::kMask;
-      e = PlusBelow<kBits>(f_high.hi, mid, f_low);  // a scalar compiler's add with carry
+      e = (f_high.hi + Below<kBits>(mid, f_low)) & W::kMask;  // a compiler's add with carry
     } else {  // a vector's lanes, and the tests' second form of one value
       const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
       const Pair<Word> sum = MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low);

@@ -148,17 +148,6 @@ WIDE_ARITH_DETAIL_INLINE constexpr Word Below(Word x, Word y) noexcept {
   }
 }
 
-// z + Below(x, y), modulo 2^kBits: where a vector's compare gives its all-ones lane, -1, that is
-// subtracted as it is, an instruction fewer.
-template <unsigned kBits, typename Word = std::uint64_t>
-WIDE_ARITH_DETAIL_INLINE constexpr Word PlusBelow(Word z, Word x, Word y) noexcept {
-  if constexpr (kBits == 64 && !kScalar<Word> && !kVectorBelowByBorrow) {
-    return z - (Word)(x < y);
-  } else {
-    return (z + Below<kBits>(x, y)) & Width<kBits>::kMask;
-  }
-}
-
 // x < y as a Bit: a bool from the compiler's own compare, a word from Below.
 template <typename Bit, unsigned kBits, typename Word = std::uint64_t>
 WIDE_ARITH_DETAIL_INLINE constexpr Bit Less(Word x, Word y) noexcept {
