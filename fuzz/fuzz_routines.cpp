@@ -45,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto mode =
       static_cast<wide_arith::Rounding>(in[25] % wide_arith::internal::kRoundingCount);
   // The unsigned routines read the same bytes as unsigned operands.
-  const int found = check::BothRoutines(a, b, c, in[24], report) +
-                    check::EveryForm(a, b, c, in[24], mode, report) +
-                    check::Unsigned(testing_bits::U64(a), testing_bits::U64(b),
-                                    testing_bits::U64(c), in[24], mode, report) +
-                    check::MulAddDivFormsOf(a, b, e, c, mode, report) +
-                    check::MulAddDivFormsOf(testing_bits::U64(a), testing_bits::U64(b),
-                                            testing_bits::U64(e), testing_bits::U64(c), mode,
-                                            report);
+  const int found =
+      check::BothRoutines(a, b, c, in[24], report) +
+      check::EveryForm(a, b, c, in[24], mode, report) +
+      check::Unsigned(testing_bits::U64(a), testing_bits::U64(b), testing_bits::U64(c), in[24],
+                      mode, report) +
+      check::MulAddDivFormsOf(a, b, e, c, mode, report) +
+      check::MulAddDivFormsOf(testing_bits::U64(a), testing_bits::U64(b), testing_bits::U64(e),
+                              testing_bits::U64(c), mode, report);
   if (found != 0) {
     std::abort();
   }

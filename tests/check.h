@@ -241,8 +241,8 @@ struct Family<std::int64_t> {
   static auto CheckedMulAddDivWithRemainder(Args... x) {
     return wide_arith::CheckedMulAddDivWithRemainder(x...);
   }
-  static oracle::Exact MulAddDivExact(std::int64_t a, std::int64_t b, std::int64_t e, std::int64_t c,
-                                      wide_arith::Rounding mode) {
+  static oracle::Exact MulAddDivExact(std::int64_t a, std::int64_t b, std::int64_t e,
+                                      std::int64_t c, wide_arith::Rounding mode) {
     return oracle::MulAddDivExact(a, b, e, c, mode);
   }
   static oracle::Exact ProdquoExact(std::int64_t a, std::int64_t b, std::int64_t c,
@@ -333,8 +333,8 @@ struct Family<std::uint64_t> {
   static auto CheckedMulAddDivWithRemainder(Args... x) {
     return wide_arith::CheckedUMulAddDivWithRemainder(x...);
   }
-  static oracle::Exact MulAddDivExact(std::uint64_t a, std::uint64_t b, std::uint64_t e, std::uint64_t c,
-                                      wide_arith::Rounding mode) {
+  static oracle::Exact MulAddDivExact(std::uint64_t a, std::uint64_t b, std::uint64_t e,
+                                      std::uint64_t c, wide_arith::Rounding mode) {
     return oracle::UMulAddDivExact(a, b, e, c, mode);
   }
   static oracle::Exact ProdquoExact(std::uint64_t a, std::uint64_t b, std::uint64_t c,

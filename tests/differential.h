@@ -194,9 +194,9 @@ int Run(long cases, int most, Report&& report) {
                               testing_bits::U64(s.a) * testing_bits::U64(s.b));
       }
       found += check::MulAddDivFormsOf(s.a, s.b, e, s.c, ModeOf(i), each);
-      found += check::MulAddDivFormsOf(testing_bits::U64(u.a), testing_bits::U64(u.b),
-                                       testing_bits::U64(e), testing_bits::U64(u.c), ModeOf(i),
-                                       each);
+      found +=
+          check::MulAddDivFormsOf(testing_bits::U64(u.a), testing_bits::U64(u.b),
+                                  testing_bits::U64(e), testing_bits::U64(u.c), ModeOf(i), each);
     }
   }
   return found;
