@@ -88,8 +88,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
 
 // x·y + z, z below 2^kBits, from the same four products: z's halves join the two columns of the
 // low half words, each of which then holds at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, as
-// MulFull's do; the sum is below 2^(2·kBits), so the top word takes every carry. A vector forms
-// the sum with |a|·F_lo's high word so, where the add and its carry out would cost a compare.
+// MulFull's do; the sum is below 2^(2·kBits), so the top word takes every carry.
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z) noexcept {
   using W = Width<kBits>;
@@ -277,6 +276,26 @@ template <unsigned kBits>
 constexpr bool FractionByRemainder(const Record<kBits>& r) noexcept {
   return r.divisor > Width<kBits>::kTop;
 }
+// The top two words of |a|·F, floor(|a|·F / 2^kBits): |a|·F_hi plus the high word of |a|·F_lo.
+// One value adds the two, and the carry is a compiler's add with carry; a vector's lanes (and
+// the tests' second form of one value) join the addend to the product's columns (MulFullPlus),
+// where a carry would cost a compare.
+template <unsigned kBits, typename Lanes, typename Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r,
+                                                          Word abs_a) noexcept {
+  using W = Width<kBits>;
+  const Word each{};
+  if constexpr (std::is_same_v<Lanes, OneValue>) {
+    const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
+    const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
+    const Word mid = (f_high.lo + f_low) & W::kMask;
+    return Pair<Word>{(f_high.hi + Below<kBits>(mid, f_low)) & W::kMask, mid};
+  } else {
+    const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
+    return MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low);
+  }
+}
+
 // floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), of each lane of abs_a, with what the truncation
 // cut off as the estimate gives it, and the remainder, which a caller that does not use it leaves
 // uncomputed. |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in
@@ -302,18 +321,9 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
     // all the rounding needs, so the low one is never formed (nested floors of divisions by
     // 2^kBits are one floor). The remainder |a|·m - floor(x)·d < d, which its low word holds
     // exactly.
-    Word mid = each;
-    if constexpr (std::is_same_v<Lanes, OneValue>) {
-      const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
-      const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
-      mid = (f_high.lo + f_low) & W::kMask;
-      e = (f_high.hi + Below<kBits>(mid, f_low)) & W::kMask;  // a compiler's add with carry
-    } else {  // a vector's lanes, and the tests' second form of one value
-      const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
-      const Pair<Word> sum = MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low);
-      mid = sum.lo;
-      e = sum.hi;
-    }
+    const Pair<Word> top = EstimateTop<kBits, Lanes>(r, abs_a);
+    const Word mid = top.lo;
+    e = top.hi;
     cut_off = EstimatedFraction<kBits, std::is_same_v<Lanes, OneValue>>(mid);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
             MulLow<kBits, Lanes>(e, each + r.divisor)) &
