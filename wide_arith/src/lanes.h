@@ -3,10 +3,11 @@
 //
 // The ratio's array forms on vectors: the kernel and the ratio's division, written over the type
 // that holds a value (ratio.h, detail/kernel.h), run on a vector of Lanes::kWidth 64-bit lanes at
-// once, with Lanes::HalfProduct the vector's 32 x 32 -> 64-bit product of each lane's low halves.
-// Each lane is the scalar call's arithmetic step for step, so each lane's result is the scalar
-// call's. Included only by the files that build one vector form each (ratio_sse2.cpp and the
-// others), each compiled for its instruction set: every function here is a template on Lanes,
+// once, with Lanes::HalfProduct the vector's 32 x 32 -> 64-bit product of each lane's low halves
+// and Lanes::Magnitude each lane's |x| as detail::Magnitude gives it (one instruction where the
+// set has one). Each lane is the scalar call's arithmetic step for step, so each lane's result is
+// the scalar call's. Included only by the files that build one vector form each (ratio_sse2.cpp and
+// the others), each compiled for its instruction set: every function here is a template on Lanes,
 // whose vector type differs from one form to the next, so no form's code can stand in for
 // another's or for the scalar code at link time.
 #ifndef WIDE_ARITH_SRC_LANES_H_

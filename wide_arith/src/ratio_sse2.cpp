@@ -18,9 +18,9 @@ struct Sse2 {
   WIDE_ARITH_INLINE static Word HalfProduct(Word x, Word y) noexcept {
     return (Word)_mm_mul_epu32((__m128i)x, (__m128i)y);
   }
+  WIDE_ARITH_INLINE static Word Magnitude(Word x) noexcept { return detail::Magnitude<64>(x); }
   // Whether any lane is not zero: a lane of 1 has no byte whose top bit movemask would read,
   // so each byte is compared with zero first.
-  WIDE_ARITH_INLINE static Word Magnitude(Word x) noexcept { return detail::Magnitude<64>(x); }
   WIDE_ARITH_INLINE static bool Any(Word x) noexcept {
     return _mm_movemask_epi8(_mm_cmpeq_epi8((__m128i)x, _mm_setzero_si128())) != 0xFFFF;
   }
