@@ -3,8 +3,9 @@
 // every input: each a, b and c from -128 to 127 (c != 0), in every rounding mode, against exact
 // arithmetic on int, and the unsigned ratio's on each a, b and c from 0 to 255. Each form is
 // checked: the wrapped quotient, the overflow, the clamped quotient and the remainder a·b - q·c
-// (modulo 2^8, unsigned), with the fraction read from the estimate and, as the remainder forms
-// read it, from the remainder. Prints each failure (the first few), then "N passed, M failed".
+// (modulo 2^8, unsigned), with the fraction read from the estimate (the nearest modes rounded by
+// its offset) and, as the remainder forms read it, from the remainder. Prints each failure (the
+// first few), then "N passed, M failed".
 #include <cstdint>
 #include <cstdio>
 
@@ -107,22 +108,28 @@ int main() {
     }
   }
   // The vectors' form of the division, which forms |a|·F_hi + (|a|·F_lo's high word) as one
-  // product plus a word, run on one value: the same truncation, fraction and remainder as the
-  // scalar call's for every magnitude and every ratio of 8-bit magnitudes.
+  // product plus a word, with the offset in the product's columns, run on one value: the same
+  // quotient, fraction and remainder as the scalar call's for every magnitude and every ratio of
+  // 8-bit magnitudes, with no offset, one half, and one half to even.
+  const std::uint64_t offsets[][2] = {
+      {0, 0}, {ri::Width<kBits>::kTop, 0}, {ri::Width<kBits>::kTop, 1}};
   for (int c = 1; c <= 255; ++c) {
     for (int b = 0; b <= 255; ++b) {
       const ri::Record<kBits> ratio =
           ri::MakeOf<kBits>(static_cast<std::uint64_t>(b), static_cast<std::uint64_t>(c), 0, 0);
       for (std::uint64_t a = 0; a <= 255; ++a) {
-        const auto one = ri::Divide<kBits>(ratio, a);
-        const auto fused = ri::Divide<kBits, AnotherValue>(ratio, a);
-        const bool same = one.low == fused.low && one.above == fused.above &&
-                          one.fraction.cut == fused.fraction.cut &&
-                          one.fraction.half == fused.fraction.half &&
-                          one.fraction.above_half == fused.fraction.above_half &&
-                          one.remainder == fused.remainder;
-        check(same, "the vectors' division", static_cast<int>(a), b, c, 0,
-              static_cast<long>(fused.low), static_cast<long>(one.low));
+        for (const auto& offset : offsets) {
+          const auto one = ri::Divide<kBits>(ratio, a, offset[0], offset[1]);
+          const auto fused = ri::Divide<kBits, AnotherValue>(ratio, a, offset[0], offset[1]);
+          const bool same = one.low == fused.low && one.above == fused.above &&
+                            one.fraction.cut == fused.fraction.cut &&
+                            one.fraction.half == fused.fraction.half &&
+                            one.fraction.above_half == fused.fraction.above_half &&
+                            one.remainder == fused.remainder;
+          check(same, "the vectors' division", static_cast<int>(a), b, c,
+                static_cast<int>(offset[0] + offset[1]), static_cast<long>(fused.low),
+                static_cast<long>(one.low));
+        }
       }
     }
   }

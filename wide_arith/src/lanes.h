@@ -42,6 +42,7 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   const Word each{};
   const Word divisor = each + r.divisor;
   const Word ratio_negative = each + (r.negative & 1U);
+  const detail::Offset<64> offset = detail::OffsetFor<64>(!kByRemainder, mode);
   std::size_t first = n;
   for (std::size_t i = 0; i + kWidth <= n; i += kWidth) {
     Word bits;
@@ -50,13 +51,13 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
     if constexpr (kSigned) {
       negative = (bits >> 63) ^ ratio_negative;
     }
-    detail::Truncated<Word, Word> t =
-        detail::Divide<64, Lanes, kTerms>(r, kSigned ? Lanes::Magnitude(bits) : bits);
+    detail::Truncated<Word, Word> t = detail::Divide<64, Lanes, kTerms>(
+        r, kSigned ? Lanes::Magnitude(bits) : bits, each + offset.half, each + offset.to_even);
     if constexpr (kByRemainder) {
       t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
     }
     const detail::Rounded<Word, Word> x =
-        detail::Round<64, kSigned, Word>(t, negative, 0 - negative, mode);
+        detail::Round<64, kSigned, Word>(t, negative, 0 - negative, offset.rounding);
     if constexpr (kForm == ArrayForm::kSaturated) {
       const Word out = detail::Saturated<64, kSigned>(x);
       std::memcpy(q + i, &out, sizeof out);

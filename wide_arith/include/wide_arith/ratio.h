@@ -21,11 +21,12 @@
    |a| / 2^(2·kBits) < 2^-kBits < 1/d, since |a| < 2^kBits and d < 2^kBits. The fraction of x is a
    multiple of 1/d, at most 1 - 1/d, so y stays below floor(x) + 1: floor(y) = floor(x), exactly,
    with no correction. floor(y) is the high word of the three-word |a|·F, and its middle word tells
-   the rounding forms what x's fraction is against 0 and 1/2 (EstimatedFraction); the remainder
-   |a|·m - floor(x)·d, in [0, d), is computed only where a form returns it, or where an unsigned d
-   is too large for that reading. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x), and the
-   kernel that every form of the library runs (detail/kernel.h) rounds it, tests it for overflow,
-   clamps it and gives its remainder. */
+   the rounding forms what x's fraction is against 0 and 1/2 (EstimatedFraction), or, for the two
+   nearest modes, takes one half added so that the top word comes out rounded (Offset); the
+   remainder |a|·m - floor(x)·d, in [0, d), is computed only where a form returns it, or where an
+   unsigned d is too large for that reading. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x),
+   and the kernel that every form of the library runs (detail/kernel.h) rounds it, tests it for
+   overflow, clamps it and gives its remainder. */
 #ifndef WIDE_ARITH_RATIO_H_
 #define WIDE_ARITH_RATIO_H_
 
@@ -86,11 +87,12 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
   return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
 }
 
-// x·y + z, z below 2^kBits, from the same four products: z's halves join the two columns of the
-// low half words, each of which then holds at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, as
-// MulFull's do; the sum is below 2^(2·kBits), so the top word takes every carry.
+// x·y + z + u·2^(kBits/2), z below 2^kBits and u below 2^(kBits/2), from the same four products:
+// z's halves join the two columns of the low half words and u the column of x's low half by y's
+// high one, each of which then holds at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, as MulFull's
+// do; the sum is below 2^(2·kBits), so the top word takes every carry.
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
-WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z, Word u) noexcept {
   using W = Width<kBits>;
   const Word xl = LowHalf<kBits>(x);
   const Word xh = x >> W::kHalf;
@@ -98,7 +100,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z
   const Word yh = y >> W::kHalf;
   const Word t0 = (Lanes::HalfProduct(xl, yl) + (z & W::kHalfMask)) & W::kMask;
   const Word t1 = (Lanes::HalfProduct(xh, yl) + (t0 >> W::kHalf) + (z >> W::kHalf)) & W::kMask;
-  const Word t2 = (Lanes::HalfProduct(xl, yh) + (t1 & W::kHalfMask)) & W::kMask;
+  const Word t2 = (Lanes::HalfProduct(xl, yh) + (t1 & W::kHalfMask) + u) & W::kMask;
   const Word hi = (Lanes::HalfProduct(xh, yh) + (t1 >> W::kHalf) + (t2 >> W::kHalf)) & W::kMask;
   return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
 }
@@ -183,6 +185,17 @@ constexpr std::uint64_t BitsOf(std::int64_t x) noexcept {
 template <unsigned kBits, typename Word = std::uint64_t>
 constexpr Word NonZero(Word x) noexcept {
   return Below<kBits>(Word{0}, x);
+}
+
+// 1 where x == 0, else 0: a vector's own compare for equality where it has one for 64-bit lanes
+// (AVX2, AVX-512, NEON), else from NonZero.
+template <unsigned kBits, typename Word = std::uint64_t>
+WIDE_ARITH_DETAIL_INLINE constexpr Word IsZero(Word x) noexcept {
+  if constexpr (kBits == 64 && !kScalar<Word> && !kVectorBelowByBorrow) {
+    return (Word)(x == 0) & 1;  // a lane of all ones where x == 0
+  } else {
+    return NonZero<kBits>(x) ^ 1;
+  }
 }
 
 // A ratio, made once: everything a call needs, and nothing it would have to divide for.
@@ -276,34 +289,68 @@ template <unsigned kBits>
 constexpr bool FractionByRemainder(const Record<kBits>& r) noexcept {
   return r.divisor > Width<kBits>::kTop;
 }
-// The top two words of |a|·F, floor(|a|·F / 2^kBits): |a|·F_hi plus the high word of |a|·F_lo.
-// One value adds the two, and the carry is a compiler's add with carry; a vector's lanes (and
-// the tests' second form of one value) join the addend to the product's columns (MulFullPlus),
-// where a carry would cost a compare.
+// Rounding to nearest by an offset. With one half added to x, the estimate's top word is
+// floor(x + 1/2) = floor(x) + half, which ties to away wants: EstimateTop adds 2^(kBits-1) to the
+// middle word, whose carry is half (EstimatedFraction), so the top word needs no step after it.
+// The middle word that is left, mid - 2^(kBits-1) modulo 2^kBits, is zero exactly at a tie: a tie
+// leaves e alone above one half, and e·2^(2·kBits) < 2^kBits never reaches the middle word, while
+// a fraction on either side of one half stands at least 1/(2d) >= 2^-kBits from it (the bounds of
+// EstimatedFraction, so the offset takes the calls that read their fraction from the estimate).
+// Ties to even takes the same floor(x + 1/2), which at a tie is n + 1 for x = n + 1/2, and keeps it
+// where it is even; where it is odd, n is even and one below: at a tie the quotient's lowest bit is
+// cleared. What the kernel then applies is the truncation, and what the rounded quotient leaves,
+// a·b' - q·c' with q one above floor(x) where the offset carried, is what Divide's remainder
+// holds.
+template <unsigned kBits>
+struct Offset {
+  std::uint64_t half;     // 2^(kBits-1) to add to the middle word, or 0
+  std::uint64_t to_even;  // 1 where a tie is cleared to even, or 0
+  Rounding rounding;      // the mode the kernel then applies
+};
+// The offset of a call in mode `rounding`, for a call whose estimate's facts hold (by_estimate).
+// A mode known when compiling folds it away.
+template <unsigned kBits>
+WIDE_ARITH_DETAIL_INLINE constexpr Offset<kBits> OffsetFor(bool by_estimate,
+                                                           Rounding rounding) noexcept {
+  if (by_estimate && (rounding == Rounding::kTiesToEven || rounding == Rounding::kTiesToAway)) {
+    return Offset<kBits>{Width<kBits>::kTop, rounding == Rounding::kTiesToEven ? 1U : 0U,
+                         Rounding::kTowardZero};
+  }
+  return Offset<kBits>{0, 0, rounding};
+}
+
+// The top two words of |a|·F + half·2^kBits, floor(|a|·F / 2^kBits) + half: |a|·F_hi plus the
+// high word of |a|·F_lo plus the offset. One value adds the three, and each carry is a compiler's
+// add with carry; a vector's lanes (and the tests' second form of one value) join the addends to
+// the product's columns (MulFullPlus), where a carry would cost a compare.
 template <unsigned kBits, typename Lanes, typename Word>
-WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r,
-                                                          Word abs_a) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r, Word abs_a,
+                                                          Word half) noexcept {
   using W = Width<kBits>;
   const Word each{};
   if constexpr (std::is_same_v<Lanes, OneValue>) {
-    const Pair<Word> f_high = MulFull<kBits, Lanes>(abs_a, each + r.high);
+    const Pair<Word> f_high =
+        MulFullPlus<kBits, Lanes>(abs_a, each + r.high, each, half >> W::kHalf);
     const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
     const Word mid = (f_high.lo + f_low) & W::kMask;
     return Pair<Word>{(f_high.hi + Below<kBits>(mid, f_low)) & W::kMask, mid};
   } else {
     const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
-    return MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low);
+    return MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low, half >> W::kHalf);
   }
 }
 
-// floor(|a|·|b'| / d) = |a|·k + floor(|a|·m / d), of each lane of abs_a, with what the truncation
-// cut off as the estimate gives it, and the remainder, which a caller that does not use it leaves
-// uncomputed. |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in
+// floor(|a|·|b'| / d + o) = |a|·k + floor(|a|·m / d + o), of each lane of abs_a, for the offset o
+// of `half` (one half, or none) and `to_even` (Offset), with what the truncation cut off as the
+// estimate gives it (read only where there is no offset), and the remainder, which a caller that
+// does not use it leaves uncomputed: a·b' - q·c' for the quotient q given, in (-d, d), modulo
+// 2^kBits. |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in
 // two words.
 template <unsigned kBits, typename Lanes = OneValue, Terms kTerms = Terms::kBoth,
           typename Word = typename Lanes::Word>
-WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBits>& r,
-                                                                Word abs_a) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBits>& r, Word abs_a,
+                                                                Word half = Word{},
+                                                                Word to_even = Word{}) noexcept {
   using W = Width<kBits>;
   const Word each{};  // the record's words, in every lane
   // The products do not wait for one another: |a|·k, |a|·F_hi, |a|·F_lo and |a|·m.
@@ -315,22 +362,28 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   }
   Word e = each;
   Word rest = each;
+  Word tie = each;
   Fraction<Word> cut_off{each, each, each};
   if constexpr (kTerms != Terms::kIntegerOnly) {
     // |a|·F in three words: floor(x) on top, y's fraction below it, of which the middle word is
     // all the rounding needs, so the low one is never formed (nested floors of divisions by
     // 2^kBits are one floor). The remainder |a|·m - floor(x)·d < d, which its low word holds
     // exactly.
-    const Pair<Word> top = EstimateTop<kBits, Lanes>(r, abs_a);
+    const Pair<Word> top = EstimateTop<kBits, Lanes>(r, abs_a, half);
     const Word mid = top.lo;
     e = top.hi;
     cut_off = EstimatedFraction<kBits, std::is_same_v<Lanes, OneValue>>(mid);
+    tie = to_even & IsZero<kBits>(mid);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
             MulLow<kBits, Lanes>(e, each + r.divisor)) &
            W::kMask;
   }
-  const Word low = (whole.lo + e) & W::kMask;
-  const Word carry = Below<kBits>(low, e);
+  const Word sum = (whole.lo + e) & W::kMask;
+  const Word carry = Below<kBits>(sum, e);
+  // At a tie to even, an odd quotient is one above the even one, which leaves d more.
+  const Word clear = tie & sum;
+  const Word low = sum & ~clear;
+  rest = (rest + ((each + r.divisor) & (0 - clear))) & W::kMask;
   return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry, cut_off, rest};
 }
 
@@ -349,7 +402,8 @@ struct Result {
 // UProdquo gives it. Every fact is a word of 0 or 1, or a mask, rather than a bool: the sign and
 // the rounding of a caller's quotients need follow no pattern that a branch could predict. A
 // form that returns the remainder (kWithRemainder) forms it anyway, and reads the fraction from
-// it; the others read it from the estimate and leave the remainder uncomputed.
+// it; the others read it from the estimate, round to nearest by the offset, and leave the
+// remainder uncomputed.
 template <unsigned kBits, typename Int, bool kWithRemainder = false>
 WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int a,
                                                      Rounding rounding) noexcept {
@@ -364,12 +418,15 @@ WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int
     a_negative = SignMaskOf<kBits>(bits);
     negative = (a_negative ^ r.negative) & 1;
   }
-  Truncated<std::uint64_t> t = Divide<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits);
-  if (kWithRemainder || (!kSigned && FractionByRemainder(r))) {
+  const bool by_estimate = !kWithRemainder && (kSigned || !FractionByRemainder(r));
+  const Offset<kBits> offset = OffsetFor<kBits>(by_estimate, rounding);
+  Truncated<std::uint64_t> t = Divide<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits,
+                                             offset.half, std::uint64_t{offset.to_even});
+  if (!by_estimate) {
     t.fraction = FractionOf<kBits, kSigned, std::uint64_t>(t.remainder, r.divisor);
   }
   const Rounded<std::uint64_t> q =
-      Round<kBits, kSigned>(t, negative, (0 - negative) & W::kMask, rounding);
+      Round<kBits, kSigned>(t, negative, (0 - negative) & W::kMask, offset.rounding);
   // a·b - q·c = g·(a·b' - q·c'), and a·b' - q·c' is what the rounded quotient leaves with the
   // sign of a·b: |g·(a·b' - q·c')| < g·d = |c| fits.
   std::uint64_t left = Left<kBits>(t.remainder, r.divisor, q.away);

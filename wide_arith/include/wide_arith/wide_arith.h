@@ -359,36 +359,39 @@ struct Ratio {
   }
 };
 
-constexpr std::int64_t Prodquo(std::int64_t a, const Ratio& ratio) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr std::int64_t Prodquo(std::int64_t a,
+                                                        const Ratio& ratio) noexcept {
   return detail::Apply(ratio.record, a, Rounding::kTowardZero).value;
 }
 
-constexpr std::int64_t Prodquo(std::int64_t a, const Ratio& ratio, Rounding rounding) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr std::int64_t Prodquo(std::int64_t a, const Ratio& ratio,
+                                                        Rounding rounding) noexcept {
   return detail::Apply(ratio.record, a, rounding).value;
 }
 
-constexpr bool CheckedProdquo(std::int64_t* result, std::int64_t a, const Ratio& ratio,
-                              Rounding rounding = Rounding::kTowardZero) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr bool CheckedProdquo(
+    std::int64_t* result, std::int64_t a, const Ratio& ratio,
+    Rounding rounding = Rounding::kTowardZero) noexcept {
   const detail::Result<std::int64_t> q = detail::Apply(ratio.record, a, rounding);
   *result = q.value;
   return q.overflow;
 }
 
-constexpr std::int64_t SaturatingProdquo(std::int64_t a, const Ratio& ratio,
-                                         Rounding rounding = Rounding::kTowardZero) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr std::int64_t SaturatingProdquo(
+    std::int64_t a, const Ratio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
   return detail::Apply(ratio.record, a, rounding).saturated;
 }
 
-constexpr QuotientRemainder ProdquoWithRemainder(
+WIDE_ARITH_DETAIL_INLINE constexpr QuotientRemainder ProdquoWithRemainder(
     std::int64_t a, const Ratio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
   const detail::Result<std::int64_t> q =
       detail::Apply<64, std::int64_t, true>(ratio.record, a, rounding);
   return QuotientRemainder{q.value, q.remainder};
 }
 
-constexpr bool CheckedProdquoWithRemainder(QuotientRemainder* result, std::int64_t a,
-                                           const Ratio& ratio,
-                                           Rounding rounding = Rounding::kTowardZero) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr bool CheckedProdquoWithRemainder(
+    QuotientRemainder* result, std::int64_t a, const Ratio& ratio,
+    Rounding rounding = Rounding::kTowardZero) noexcept {
   const detail::Result<std::int64_t> q =
       detail::Apply<64, std::int64_t, true>(ratio.record, a, rounding);
   *result = QuotientRemainder{q.value, q.remainder};
@@ -415,36 +418,39 @@ struct URatio {
   }
 };
 
-constexpr std::uint64_t UProdquo(std::uint64_t a, const URatio& ratio) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t UProdquo(std::uint64_t a,
+                                                          const URatio& ratio) noexcept {
   return detail::Apply(ratio.record, a, Rounding::kTowardZero).value;
 }
 
-constexpr std::uint64_t UProdquo(std::uint64_t a, const URatio& ratio, Rounding rounding) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t UProdquo(std::uint64_t a, const URatio& ratio,
+                                                          Rounding rounding) noexcept {
   return detail::Apply(ratio.record, a, rounding).value;
 }
 
-constexpr bool CheckedUProdquo(std::uint64_t* result, std::uint64_t a, const URatio& ratio,
-                               Rounding rounding = Rounding::kTowardZero) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr bool CheckedUProdquo(
+    std::uint64_t* result, std::uint64_t a, const URatio& ratio,
+    Rounding rounding = Rounding::kTowardZero) noexcept {
   const detail::Result<std::uint64_t> q = detail::Apply(ratio.record, a, rounding);
   *result = q.value;
   return q.overflow;
 }
 
-constexpr std::uint64_t SaturatingUProdquo(std::uint64_t a, const URatio& ratio,
-                                           Rounding rounding = Rounding::kTowardZero) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr std::uint64_t SaturatingUProdquo(
+    std::uint64_t a, const URatio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
   return detail::Apply(ratio.record, a, rounding).saturated;
 }
 
-constexpr UQuotientRemainder UProdquoWithRemainder(
+WIDE_ARITH_DETAIL_INLINE constexpr UQuotientRemainder UProdquoWithRemainder(
     std::uint64_t a, const URatio& ratio, Rounding rounding = Rounding::kTowardZero) noexcept {
   const detail::Result<std::uint64_t> q =
       detail::Apply<64, std::uint64_t, true>(ratio.record, a, rounding);
   return UQuotientRemainder{q.value, q.remainder};
 }
 
-constexpr bool CheckedUProdquoWithRemainder(UQuotientRemainder* result, std::uint64_t a,
-                                            const URatio& ratio,
-                                            Rounding rounding = Rounding::kTowardZero) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr bool CheckedUProdquoWithRemainder(
+    UQuotientRemainder* result, std::uint64_t a, const URatio& ratio,
+    Rounding rounding = Rounding::kTowardZero) noexcept {
   const detail::Result<std::uint64_t> q =
       detail::Apply<64, std::uint64_t, true>(ratio.record, a, rounding);
   *result = UQuotientRemainder{q.value, q.remainder};
