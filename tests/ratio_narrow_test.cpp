@@ -110,25 +110,25 @@ int main() {
   // The vectors' form of the division, which forms |a|·F_hi + (|a|·F_lo's high word) as one
   // product plus a word, with the offset in the product's columns, run on one value: the same
   // quotient, fraction and remainder as the scalar call's for every magnitude and every ratio of
-  // 8-bit magnitudes, with no offset, one half, and one half to even.
-  const std::uint64_t offsets[][2] = {
-      {0, 0}, {ri::Width<kBits>::kTop, 0}, {ri::Width<kBits>::kTop, 1}};
+  // 8-bit magnitudes, with each offset a mode takes (none, one half, one half to even, all ones).
+  using W = ri::Width<kBits>;
+  const std::uint64_t offsets[][2] = {{0, 0}, {W::kTop, 0}, {W::kTop, 1}, {W::kMask, 0}};
   for (int c = 1; c <= 255; ++c) {
     for (int b = 0; b <= 255; ++b) {
       const ri::Record<kBits> ratio =
           ri::MakeOf<kBits>(static_cast<std::uint64_t>(b), static_cast<std::uint64_t>(c), 0, 0);
       for (std::uint64_t a = 0; a <= 255; ++a) {
-        for (const auto& offset : offsets) {
-          const auto one = ri::Divide<kBits>(ratio, a, offset[0], offset[1]);
-          const auto fused = ri::Divide<kBits, AnotherValue>(ratio, a, offset[0], offset[1]);
+        for (int k = 0; k < 4; ++k) {
+          const auto one = ri::Divide<kBits>(ratio, a, offsets[k][0], offsets[k][1]);
+          const auto fused =
+              ri::Divide<kBits, AnotherValue>(ratio, a, offsets[k][0], offsets[k][1]);
           const bool same = one.low == fused.low && one.above == fused.above &&
                             one.fraction.cut == fused.fraction.cut &&
                             one.fraction.half == fused.fraction.half &&
                             one.fraction.above_half == fused.fraction.above_half &&
                             one.remainder == fused.remainder;
-          check(same, "the vectors' division", static_cast<int>(a), b, c,
-                static_cast<int>(offset[0] + offset[1]), static_cast<long>(fused.low),
-                static_cast<long>(one.low));
+          check(same, "the vectors' division (mode: the offset's index)", static_cast<int>(a), b, c,
+                k, static_cast<long>(fused.low), static_cast<long>(one.low));
         }
       }
     }

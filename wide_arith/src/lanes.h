@@ -51,8 +51,9 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
     if constexpr (kSigned) {
       negative = (bits >> 63) ^ ratio_negative;
     }
-    detail::Truncated<Word, Word> t = detail::Divide<64, Lanes, kTerms>(
-        r, kSigned ? Lanes::Magnitude(bits) : bits, each + offset.half, each + offset.to_even);
+    detail::Truncated<Word, Word> t =
+        detail::Divide<64, Lanes, kTerms>(r, kSigned ? Lanes::Magnitude(bits) : bits,
+                                          detail::OnSide(offset, negative), each + offset.to_even);
     if constexpr (kByRemainder) {
       t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
     }

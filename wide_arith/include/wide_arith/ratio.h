@@ -87,20 +87,21 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
   return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
 }
 
-// x·y + z + u·2^(kBits/2), z below 2^kBits and u below 2^(kBits/2), from the same four products:
-// z's halves join the two columns of the low half words and u the column of x's low half by y's
-// high one, each of which then holds at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, as MulFull's
-// do; the sum is below 2^(2·kBits), so the top word takes every carry.
+// x·y + z + w, z and w below 2^kBits, from the same four products: the low halves of z and w join
+// the column of the low half words, z's high half the next and w's the column of x's low half by
+// y's high one, each of which then holds at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, as
+// MulFull's do; the sum is at most (2^kBits - 1)^2 + 2·(2^kBits - 1) < 2^(2·kBits), so the top
+// word takes every carry.
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
-WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z, Word u) noexcept {
+WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z, Word w) noexcept {
   using W = Width<kBits>;
   const Word xl = LowHalf<kBits>(x);
   const Word xh = x >> W::kHalf;
   const Word yl = LowHalf<kBits>(y);
   const Word yh = y >> W::kHalf;
-  const Word t0 = (Lanes::HalfProduct(xl, yl) + (z & W::kHalfMask)) & W::kMask;
+  const Word t0 = (Lanes::HalfProduct(xl, yl) + (z & W::kHalfMask) + (w & W::kHalfMask)) & W::kMask;
   const Word t1 = (Lanes::HalfProduct(xh, yl) + (t0 >> W::kHalf) + (z >> W::kHalf)) & W::kMask;
-  const Word t2 = (Lanes::HalfProduct(xl, yh) + (t1 & W::kHalfMask) + u) & W::kMask;
+  const Word t2 = (Lanes::HalfProduct(xl, yh) + (t1 & W::kHalfMask) + (w >> W::kHalf)) & W::kMask;
   const Word hi = (Lanes::HalfProduct(xh, yh) + (t1 >> W::kHalf) + (t2 >> W::kHalf)) & W::kMask;
   return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
 }
@@ -289,67 +290,99 @@ template <unsigned kBits>
 constexpr bool FractionByRemainder(const Record<kBits>& r) noexcept {
   return r.divisor > Width<kBits>::kTop;
 }
-// Rounding to nearest by an offset. With one half added to x, the estimate's top word is
-// floor(x + 1/2) = floor(x) + half, which ties to away wants: EstimateTop adds 2^(kBits-1) to the
-// middle word, whose carry is half (EstimatedFraction), so the top word needs no step after it.
-// The middle word that is left, mid - 2^(kBits-1) modulo 2^kBits, is zero exactly at a tie: a tie
-// leaves e alone above one half, and e·2^(2·kBits) < 2^kBits never reaches the middle word, while
-// a fraction on either side of one half stands at least 1/(2d) >= 2^-kBits from it (the bounds of
-// EstimatedFraction, so the offset takes the calls that read their fraction from the estimate).
-// Ties to even takes the same floor(x + 1/2), which at a tie is n + 1 for x = n + 1/2, and keeps it
-// where it is even; where it is odd, n is even and one below: at a tie the quotient's lowest bit is
-// cleared. What the kernel then applies is the truncation, and what the rounded quotient leaves,
-// a·b' - q·c' with q one above floor(x) where the offset carried, is what Divide's remainder
-// holds.
+// Rounding by an offset. With o added to the estimate's middle word (o/2^kBits to y, in the
+// estimate's units), the top word is floor(y + o/2^kBits), and each mode is one offset, so that the
+// top word comes out rounded with no step after the sum:
+//   2^kBits - 1, for a magnitude rounded up (away from zero, and toward negative or positive on
+//     its side): floor(x) + 1 exactly where mid > 0, which is where x has a fraction (cut, in
+//     EstimatedFraction, which holds for every ratio).
+//   2^(kBits-1), for the two nearest modes: floor(x) + 1 exactly where mid >= 2^(kBits-1), which
+//     is where x's fraction is at least one half (half, in EstimatedFraction, whose bounds the
+//     calls that read their fraction from the estimate meet): floor(x + 1/2), which ties to away
+//     wants. The middle word that is left, mid - 2^(kBits-1) modulo 2^kBits, is zero exactly at a
+//     tie, since a tie leaves e alone above one half, which never reaches the middle word, while a
+//     fraction on either side of one half stands at least 1/(2d) >= 2^-kBits from it. Ties to even
+//     keeps floor(x + 1/2) where it is even; at a tie x = n + 1/2 gives n + 1, and where that is
+//     odd, n is even and one below: at a tie the quotient's lowest bit is cleared.
+//   0 for toward zero.
+// The kernel then truncates, and what the rounded quotient leaves, a·b' - q·c' with q one above
+// floor(x) where the offset carried, is what Divide's remainder holds.
 template <unsigned kBits>
 struct Offset {
-  std::uint64_t half;     // 2^(kBits-1) to add to the middle word, or 0
-  std::uint64_t to_even;  // 1 where a tie is cleared to even, or 0
-  Rounding rounding;      // the mode the kernel then applies
+  std::uint64_t negative;  // the offset of a negative quotient
+  std::uint64_t positive;  // of the others
+  std::uint64_t to_even;   // 1 where a tie is cleared to even, or 0
+  Rounding rounding;       // the mode the kernel then applies
 };
-// The offset of a call in mode `rounding`, for a call whose estimate's facts hold (by_estimate).
-// A mode known when compiling folds it away.
+// The offset of a call in mode `rounding` whose estimate's facts hold (by_estimate); elsewhere no
+// offset, and the kernel rounds by the mode. A mode known when compiling folds it away.
 template <unsigned kBits>
 WIDE_ARITH_DETAIL_INLINE constexpr Offset<kBits> OffsetFor(bool by_estimate,
                                                            Rounding rounding) noexcept {
-  if (by_estimate && (rounding == Rounding::kTiesToEven || rounding == Rounding::kTiesToAway)) {
-    return Offset<kBits>{Width<kBits>::kTop, rounding == Rounding::kTiesToEven ? 1U : 0U,
-                         Rounding::kTowardZero};
+  using W = Width<kBits>;
+  constexpr Rounding kTruncate = Rounding::kTowardZero;
+  if (by_estimate) {
+    switch (rounding) {
+      case Rounding::kTowardZero:
+        return Offset<kBits>{0, 0, 0, kTruncate};
+      case Rounding::kAwayFromZero:
+        return Offset<kBits>{W::kMask, W::kMask, 0, kTruncate};
+      case Rounding::kTowardNegative:
+        return Offset<kBits>{W::kMask, 0, 0, kTruncate};
+      case Rounding::kTowardPositive:
+        return Offset<kBits>{0, W::kMask, 0, kTruncate};
+      case Rounding::kTiesToEven:
+        return Offset<kBits>{W::kTop, W::kTop, 1, kTruncate};
+      case Rounding::kTiesToAway:
+        return Offset<kBits>{W::kTop, W::kTop, 0, kTruncate};
+    }
   }
-  return Offset<kBits>{0, 0, rounding};
+  return Offset<kBits>{0, 0, 0, rounding};  // a bad mode reaches the kernel, which asserts
 }
 
-// The top two words of |a|·F + half·2^kBits, floor(|a|·F / 2^kBits) + half: |a|·F_hi plus the
-// high word of |a|·F_lo plus the offset. One value adds the three, and each carry is a compiler's
-// add with carry; a vector's lanes (and the tests' second form of one value) join the addends to
-// the product's columns (MulFullPlus), where a carry would cost a compare.
+// The offset of a quotient whose sign is `negative` (1 where negative, else 0), by a mask where
+// the two sides differ: the signs of a caller's quotients need follow no pattern. Where they do
+// not (every mode but the two directed ones), the sign is not read.
+template <unsigned kBits, typename Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Word OnSide(const Offset<kBits>& offset,
+                                               Word negative) noexcept {
+  const Word each{};
+  if (offset.negative == offset.positive) {
+    return each + offset.positive;
+  }
+  return (each + offset.positive) ^ ((each + (offset.negative ^ offset.positive)) & (0 - negative));
+}
+
+// The top two words of |a|·F + o·2^kBits, floor(|a|·F / 2^kBits) + o: |a|·F_hi plus the high
+// word of |a|·F_lo plus the offset. One value joins the offset to the columns of |a|·F_hi and adds
+// the high word, whose carry is a compiler's add with carry; a vector's lanes (and the tests'
+// second form of one value) join both addends to the columns (MulFullPlus), where a carry would
+// cost a compare.
 template <unsigned kBits, typename Lanes, typename Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r, Word abs_a,
-                                                          Word half) noexcept {
+                                                          Word offset) noexcept {
   using W = Width<kBits>;
   const Word each{};
   if constexpr (std::is_same_v<Lanes, OneValue>) {
-    const Pair<Word> f_high =
-        MulFullPlus<kBits, Lanes>(abs_a, each + r.high, each, half >> W::kHalf);
+    const Pair<Word> f_high = MulFullPlus<kBits, Lanes>(abs_a, each + r.high, each, offset);
     const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
     const Word mid = (f_high.lo + f_low) & W::kMask;
     return Pair<Word>{(f_high.hi + Below<kBits>(mid, f_low)) & W::kMask, mid};
   } else {
     const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
-    return MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low, half >> W::kHalf);
+    return MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low, offset);
   }
 }
 
-// floor(|a|·|b'| / d + o) = |a|·k + floor(|a|·m / d + o), of each lane of abs_a, for the offset o
-// of `half` (one half, or none) and `to_even` (Offset), with what the truncation cut off as the
-// estimate gives it (read only where there is no offset), and the remainder, which a caller that
-// does not use it leaves uncomputed: a·b' - q·c' for the quotient q given, in (-d, d), modulo
-// 2^kBits. |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in
-// two words.
+// floor(|a|·|b'| / d + o) = |a|·k + floor(|a|·m / d + o), of each lane of abs_a, for the offset
+// o = offset/2^kBits and to_even of Offset, with what the truncation cut off as the estimate gives
+// it (read only where there is no offset), and the remainder, which a caller that does not use it
+// leaves uncomputed: a·b' - q·c' for the quotient q given, in (-d, d), modulo 2^kBits. |a|·k <=
+// (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
 template <unsigned kBits, typename Lanes = OneValue, Terms kTerms = Terms::kBoth,
           typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBits>& r, Word abs_a,
-                                                                Word half = Word{},
+                                                                Word offset = Word{},
                                                                 Word to_even = Word{}) noexcept {
   using W = Width<kBits>;
   const Word each{};  // the record's words, in every lane
@@ -369,7 +402,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
     // all the rounding needs, so the low one is never formed (nested floors of divisions by
     // 2^kBits are one floor). The remainder |a|·m - floor(x)·d < d, which its low word holds
     // exactly.
-    const Pair<Word> top = EstimateTop<kBits, Lanes>(r, abs_a, half);
+    const Pair<Word> top = EstimateTop<kBits, Lanes>(r, abs_a, offset);
     const Word mid = top.lo;
     e = top.hi;
     cut_off = EstimatedFraction<kBits, std::is_same_v<Lanes, OneValue>>(mid);
@@ -421,7 +454,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int
   const bool by_estimate = !kWithRemainder && (kSigned || !FractionByRemainder(r));
   const Offset<kBits> offset = OffsetFor<kBits>(by_estimate, rounding);
   Truncated<std::uint64_t> t = Divide<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits,
-                                             offset.half, std::uint64_t{offset.to_even});
+                                             OnSide(offset, negative), offset.to_even);
   if (!by_estimate) {
     t.fraction = FractionOf<kBits, kSigned, std::uint64_t>(t.remainder, r.divisor);
   }
