@@ -3,9 +3,8 @@
 // every input: each a, b and c from -128 to 127 (c != 0), in every rounding mode, against exact
 // arithmetic on int, and the unsigned ratio's on each a, b and c from 0 to 255. Each form is
 // checked: the wrapped quotient, the overflow, the clamped quotient and the remainder a·b - q·c
-// (modulo 2^8, unsigned), with the fraction read from the estimate (the nearest modes rounded by
-// its offset) and, as the remainder forms read it, from the remainder. Prints each failure (the
-// first few), then "N passed, M failed".
+// (modulo 2^8, unsigned), rounded by the estimate's offset and, as the remainder forms round, by
+// the remainder. Prints each failure (the first few), then "N passed, M failed".
 #include <cstdint>
 #include <cstdio>
 
