@@ -108,7 +108,7 @@ int main() {
   }
   // The vectors' form of the division, which forms |a|·F_hi + (|a|·F_lo's high word) as one
   // product plus a word, with the offset in the product's columns, run on one value: the same
-  // quotient, fraction and remainder as the scalar call's for every magnitude and every ratio of
+  // quotient and remainder as the scalar call's for every magnitude and every ratio of
   // 8-bit magnitudes, with each offset a mode takes (none, one half, one half to even, all ones).
   using W = ri::Width<kBits>;
   const std::uint64_t offsets[][2] = {{0, 0}, {W::kTop, 0}, {W::kTop, 1}, {W::kMask, 0}};

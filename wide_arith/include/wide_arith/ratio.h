@@ -21,10 +21,10 @@
    |a| / 2^(2·kBits) < 2^-kBits < 1/d, since |a| < 2^kBits and d < 2^kBits. The fraction of x is a
    multiple of 1/d, at most 1 - 1/d, so y stays below floor(x) + 1: floor(y) = floor(x), exactly,
    with no correction. floor(y) is the high word of the three-word |a|·F, and its middle word tells
-   the rounding forms what x's fraction is against 0 and 1/2 (EstimatedFraction), or, for the two
-   nearest modes, takes one half added so that the top word comes out rounded (Offset); the
-   remainder |a|·m - floor(x)·d, in [0, d), is computed only where a form returns it, or where an
-   unsigned d is too large for that reading. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x),
+   the rounding forms what x's fraction is against 0 and 1/2: an offset added to it (Offset) makes
+   the top word come out rounded. The remainder, what that quotient leaves, is computed only where
+   a form returns it, or where an unsigned d is too large for that reading and the remainder
+   rounds. The quotient floor(|a|·|b|/|c|) is |a|·k + floor(x),
    and the kernel that every form of the library runs (detail/kernel.h) rounds it, tests it for
    overflow, clamps it and gives its remainder. */
 #ifndef WIDE_ARITH_RATIO_H_
@@ -255,37 +255,20 @@ constexpr Record<kBits> MakeUnsigned(std::uint64_t b, std::uint64_t c) noexcept 
 // word, and its product takes two products of half words rather than four (kBothHalfInteger).
 enum class Terms { kBoth, kBothHalfInteger, kFractionOnly, kIntegerOnly };
 
-// What the truncation of x = |a|·m/d cut off, its fraction j/d (0 <= j < d), read from the
-// estimate: y's fraction is j/d + e with 0 <= e < |a|/2^(2·kBits), and the estimate's two low
-// words hold it times 2^(2·kBits) exactly; its middle word mid alone tells the three facts apart,
-// since e·2^(2·kBits) < |a| < 2^kBits never reaches it, while each gap between multiples of 1/d
-// that a fact turns on is 2^kBits or more once scaled:
-//   cut, j > 0: y's fraction is at least 1/d, which scaled is 2^(2·kBits)/d > 2^kBits, where
-//     j = 0 leaves e: cut is mid != 0.
-//   half, j/d >= 1/2: a j/d below 1/2 is at most 1/2 - 1/(2d), and where 2·|a|·d <= 2^(2·kBits)
-//     e keeps y's fraction below 1/2 there: half is mid >= 2^(kBits-1).
-//   above half, j/d > 1/2: then j/d - 1/2 >= 1/(2d), scaled at least 2^kBits where
-//     d <= 2^(kBits-1), and a tie leaves only e above one half: above half is mid > 2^(kBits-1).
-// Those two bounds hold for every signed ratio (|a|, d <= 2^(kBits-1)) and for every unsigned
-// one with d <= 2^(kBits-1); an unsigned d above may break them, and its calls take the halves
-// from the remainder instead (FractionOf).
-// The vectors' form (kByCompare false) takes above half, mid > 2^(kBits-1), from the top bit of
-// (mid - 1) & mid, set only where mid's is and mid - 1 keeps it, so where mid is not
-// 2^(kBits-1) itself (mid = 0 leaves none): no compare, which AVX2, SSE2 and WebAssembly would
-// spell in several steps.
-template <unsigned kBits, bool kByCompare = true, typename Word>
-WIDE_ARITH_DETAIL_INLINE constexpr Fraction<Word> EstimatedFraction(Word mid) noexcept {
-  using W = Width<kBits>;
-  if constexpr (kByCompare) {
-    return Fraction<Word>{NonZero<kBits>(mid), mid >> (kBits - 1),
-                          Below<kBits>(Word{} + W::kTop, mid)};
-  } else {
-    return Fraction<Word>{NonZero<kBits>(mid), mid >> (kBits - 1),
-                          (((mid - 1) & mid) & W::kMask) >> (kBits - 1)};
-  }
-}
-// Whether an unsigned ratio's calls read their fraction from the remainder: where d is above
-// 2^(kBits-1), the estimate's error may reach the gap below one half (EstimatedFraction).
+// What the estimate's middle word mid tells of the fraction j/d (0 <= j < d) of x = |a|·m/d:
+// y's fraction is j/d + e with 0 <= e < |a|/2^(2·kBits), and the estimate's two low words hold it
+// times 2^(2·kBits) exactly; mid alone tells the facts that rounding turns on, since
+// e·2^(2·kBits) < |a| < 2^kBits never reaches it, while each gap between multiples of 1/d that a
+// fact turns on is 2^kBits or more once scaled:
+//   x has a fraction, j > 0: y's fraction is at least 1/d, which scaled is 2^(2·kBits)/d >
+//     2^kBits, where j = 0 leaves e: mid != 0, for every ratio.
+//   j/d >= 1/2: a j/d below 1/2 is at most 1/2 - 1/(2d), and where 2·|a|·d <= 2^(2·kBits) e keeps
+//     y's fraction below 1/2 there: mid >= 2^(kBits-1).
+//   a tie, j/d = 1/2: a j/d above is at least 1/2 + 1/(2d), scaled at least 2^kBits above one half
+//     where d <= 2^(kBits-1), and a tie leaves only e above it: mid = 2^(kBits-1) exactly.
+// The last two bounds hold for every signed ratio (|a|, d <= 2^(kBits-1)) and for every unsigned
+// one with d <= 2^(kBits-1); an unsigned d above may break them, and its calls round by the
+// remainder instead (FractionOf).
 template <unsigned kBits>
 constexpr bool FractionByRemainder(const Record<kBits>& r) noexcept {
   return r.divisor > Width<kBits>::kTop;
@@ -294,16 +277,13 @@ constexpr bool FractionByRemainder(const Record<kBits>& r) noexcept {
 // estimate's units), the top word is floor(y + o/2^kBits), and each mode is one offset, so that the
 // top word comes out rounded with no step after the sum:
 //   2^kBits - 1, for a magnitude rounded up (away from zero, and toward negative or positive on
-//     its side): floor(x) + 1 exactly where mid > 0, which is where x has a fraction (cut, in
-//     EstimatedFraction, which holds for every ratio).
-//   2^(kBits-1), for the two nearest modes: floor(x) + 1 exactly where mid >= 2^(kBits-1), which
-//     is where x's fraction is at least one half (half, in EstimatedFraction, whose bounds the
-//     calls that read their fraction from the estimate meet): floor(x + 1/2), which ties to away
-//     wants. The middle word that is left, mid - 2^(kBits-1) modulo 2^kBits, is zero exactly at a
-//     tie, since a tie leaves e alone above one half, which never reaches the middle word, while a
-//     fraction on either side of one half stands at least 1/(2d) >= 2^-kBits from it. Ties to even
-//     keeps floor(x + 1/2) where it is even; at a tie x = n + 1/2 gives n + 1, and where that is
-//     odd, n is even and one below: at a tie the quotient's lowest bit is cleared.
+//     its side): floor(x) + 1 exactly where mid > 0, which is where x has a fraction.
+//   2^(kBits-1), for the two nearest modes, in the calls whose bounds above hold: floor(x) + 1
+//     exactly where mid >= 2^(kBits-1), which is where x's fraction is at least one half:
+//     floor(x + 1/2), which ties to away wants. The middle word that is left,
+//     mid - 2^(kBits-1) modulo 2^kBits, is zero exactly at a tie. Ties to even keeps
+//     floor(x + 1/2) where it is even; at a tie x = n + 1/2 gives n + 1, and where that is odd, n
+//     is even and one below: at a tie the quotient's lowest bit is cleared.
 //   0 for toward zero.
 // The kernel then truncates, and what the rounded quotient leaves, a·b' - q·c' with q one above
 // floor(x) where the offset carried, is what Divide's remainder holds.
@@ -375,10 +355,10 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r
 }
 
 // floor(|a|·|b'| / d + o) = |a|·k + floor(|a|·m / d + o), of each lane of abs_a, for the offset
-// o = offset/2^kBits and to_even of Offset, with what the truncation cut off as the estimate gives
-// it (read only where there is no offset), and the remainder, which a caller that does not use it
-// leaves uncomputed: a·b' - q·c' for the quotient q given, in (-d, d), modulo 2^kBits. |a|·k <=
-// (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
+// o = offset/2^kBits and to_even of Offset, and the remainder, which a caller that does not use it
+// leaves uncomputed: a·b' - q·c' for the quotient q given, in (-d, d), modulo 2^kBits. The
+// fraction's facts are left at zero: a caller that rounds by them takes them from the remainder.
+// |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
 template <unsigned kBits, typename Lanes = OneValue, Terms kTerms = Terms::kBoth,
           typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBits>& r, Word abs_a,
@@ -396,7 +376,6 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   Word e = each;
   Word rest = each;
   Word tie = each;
-  Fraction<Word> cut_off{each, each, each};
   if constexpr (kTerms != Terms::kIntegerOnly) {
     // |a|·F in three words: floor(x) on top, y's fraction below it, of which the middle word is
     // all the rounding needs, so the low one is never formed (nested floors of divisions by
@@ -405,7 +384,6 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
     const Pair<Word> top = EstimateTop<kBits, Lanes>(r, abs_a, offset);
     const Word mid = top.lo;
     e = top.hi;
-    cut_off = EstimatedFraction<kBits, std::is_same_v<Lanes, OneValue>>(mid);
     tie = to_even & IsZero<kBits>(mid);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
             MulLow<kBits, Lanes>(e, each + r.divisor)) &
@@ -417,7 +395,8 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   const Word clear = tie & sum;
   const Word low = sum & ~clear;
   rest = (rest + ((each + r.divisor) & (0 - clear))) & W::kMask;
-  return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry, cut_off, rest};
+  return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry,
+                               Fraction<Word>{each, each, each}, rest};
 }
 
 // The rounded quotient of a call on operands of type Int (std::int64_t or std::uint64_t): its
