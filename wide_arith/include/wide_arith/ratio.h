@@ -70,28 +70,12 @@ WIDE_ARITH_DETAIL_INLINE constexpr Word LowHalf(Word x) noexcept {
   }
 }
 
-// The whole product of x and y from four products of half words (schoolbook on two digits):
-// each partial sum below is at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, so none overflows
-// kBits bits, and its high half is the carry into the next column.
-template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
-WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
-  using W = Width<kBits>;
-  const Word xl = LowHalf<kBits>(x);
-  const Word xh = x >> W::kHalf;
-  const Word yl = LowHalf<kBits>(y);
-  const Word yh = y >> W::kHalf;
-  const Word t0 = Lanes::HalfProduct(xl, yl) & W::kMask;
-  const Word t1 = (Lanes::HalfProduct(xh, yl) + (t0 >> W::kHalf)) & W::kMask;
-  const Word t2 = (Lanes::HalfProduct(xl, yh) + (t1 & W::kHalfMask)) & W::kMask;
-  const Word hi = (Lanes::HalfProduct(xh, yh) + (t1 >> W::kHalf) + (t2 >> W::kHalf)) & W::kMask;
-  return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
-}
-
-// x·y + z + w, z and w below 2^kBits, from the same four products: the low halves of z and w join
-// the column of the low half words, z's high half the next and w's the column of x's low half by
-// y's high one, each of which then holds at most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, as
-// MulFull's do; the sum is at most (2^kBits - 1)^2 + 2·(2^kBits - 1) < 2^(2·kBits), so the top
-// word takes every carry.
+// x·y + z + w, z and w below 2^kBits, from four products of half words (schoolbook on two
+// digits): the low halves of z and w join the column of the low half words, z's high half the
+// next and w's the column of x's low half by y's high one, so that each partial sum below is at
+// most (2^h - 1)^2 + 2·(2^h - 1) = 2^(2h) - 1, which no column overflows, and its high half is the
+// carry into the next column; the sum is at most (2^kBits - 1)^2 + 2·(2^kBits - 1) < 2^(2·kBits),
+// so the top word takes every carry.
 template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z, Word w) noexcept {
   using W = Width<kBits>;
@@ -104,6 +88,12 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFullPlus(Word x, Word y, Word z
   const Word t2 = (Lanes::HalfProduct(xl, yh) + (t1 & W::kHalfMask) + (w >> W::kHalf)) & W::kMask;
   const Word hi = (Lanes::HalfProduct(xh, yh) + (t1 >> W::kHalf) + (t2 >> W::kHalf)) & W::kMask;
   return Pair<Word>{hi, ((t2 << W::kHalf) | (t0 & W::kHalfMask)) & W::kMask};
+}
+
+// The whole product of x and y, as x·y + 0 + 0, whose adds of zero the compiler drops.
+template <unsigned kBits, typename Lanes = OneValue, typename Word = typename Lanes::Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> MulFull(Word x, Word y) noexcept {
+  return MulFullPlus<kBits, Lanes>(x, y, Word{}, Word{});
 }
 
 // x·y for y below 2^(kBits/2), from two products of half words: the high one plus the low one's
