@@ -2,8 +2,9 @@
 // The ratio's array forms, C++ and C, against the scalar forms element by element: every length
 // up to a few vector widths and a long one, starting at every offset within a 64-byte line, in
 // place and apart, every mode, on arrays that mix the edge values with random ones, for ratios
-// with no integer part, no fraction, a divisor above 2^63 and either sign. And what the C forms
-// do with a ratio never made and a bad mode: a status, and every output left alone.
+// with no integer part, no fraction, a divisor on either side of 2^31 and above 2^63, and either
+// sign. And what the C forms do with a ratio never made and a bad mode: a status, and every
+// output left alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,8 @@ std::vector<std::uint64_t> Inputs() {
   std::vector<std::uint64_t> in = {0,
                                    1,
                                    2,
+                                   0x40000000,  // ties of m/d = (2^31 - 1)/2^31, below
+                                   0xC0000000,
                                    0x7FFFFFFF,
                                    0x80000000,
                                    0xFFFFFFFF,
@@ -90,6 +93,8 @@ constexpr SignedCase kSigned[] = {
     {INT64_MIN, 3},
     {3, INT64_MIN},
     {INT64_MAX, INT64_MAX - 1},
+    {0x7FFFFFFF, 0x80000000},  // the largest d with F's top three half words, and the smallest
+    {-1, 0x80000001},          // without them
     {0, 7},
 };
 
@@ -102,6 +107,8 @@ constexpr UnsignedCase kUnsigned[] = {
     {3'579'545, 1'000'000},
     {UINT64_MAX, 0x8000000000000001},  // d above 2^63
     {7, UINT64_MAX},
+    {UINT64_MAX, 0x80000000},  // an integer part above 2^32, with the largest d of three half words
+    {5, 0x80000001},
     {1000, 1},
     {0, 5},
 };

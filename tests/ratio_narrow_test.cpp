@@ -109,7 +109,8 @@ int main() {
   // The vectors' form of the division, which forms |a|·F_hi + (|a|·F_lo's high word) as one
   // product plus a word, with the offset in the product's columns, run on one value: the same
   // quotient and remainder as the scalar call's for every magnitude and every ratio of
-  // 8-bit magnitudes, with each offset a mode takes (none, one half, one half to even, all ones).
+  // 8-bit magnitudes, with each offset a mode takes (none, one half, one half to even, all ones);
+  // and with F's top three half words, for every ratio whose d allows them.
   using W = ri::Width<kBits>;
   const std::uint64_t offsets[][2] = {{0, 0}, {W::kTop, 0}, {W::kTop, 1}, {W::kMask, 0}};
   for (int c = 1; c <= 255; ++c) {
@@ -128,6 +129,15 @@ int main() {
                             one.remainder == fused.remainder;
           check(same, "the vectors' division (mode: the offset's index)", static_cast<int>(a), b, c,
                 k, static_cast<long>(fused.low), static_cast<long>(one.low));
+          if (ri::ThreeHalvesHold(ratio)) {
+            const auto three =
+                ri::Divide<kBits, AnotherValue, ri::Terms::kBoth, ri::FHalves::kThree>(
+                    ri::InThreeHalves(ratio), a, offsets[k][0] >> W::kHalf, offsets[k][1]);
+            check(three.low == one.low && three.above == one.above &&
+                      three.remainder == one.remainder,
+                  "three half words of F (mode: the offset's index)", static_cast<int>(a), b, c, k,
+                  static_cast<long>(three.low), static_cast<long>(one.low));
+          }
         }
       }
     }

@@ -28,9 +28,10 @@ namespace wide_arith::internal {
 // ratio of record r in the mode `mode`: the index of the first quotient that did not fit
 // (kChecked), or n. The caller does the elements after m with the scalar form. kByRemainder: the
 // fraction from the remainder, for an unsigned ratio whose d needs it (ratio.h's
-// FractionByRemainder).
-template <typename Lanes, ArrayForm kForm, detail::Terms kTerms, bool kByRemainder, typename Int,
-          typename Mode>
+// FractionByRemainder). kHalves: how many half words of F the estimate multiplies by, with r's
+// words InThreeHalves for three.
+template <typename Lanes, ArrayForm kForm, detail::Terms kTerms, bool kByRemainder,
+          detail::FHalves kHalves, typename Int, typename Mode>
 WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n,
                                              const detail::Record<64>& record, Mode mode) noexcept {
   using Word = typename Lanes::Word;
@@ -41,24 +42,29 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   const detail::Record<64> r = record;
   const Word each{};
   const Word divisor = each + r.divisor;
-  const Word ratio_negative = each + (r.negative & 1U);
-  const detail::Offset<64> offset = detail::OffsetFor<64>(!kByRemainder, mode);
+  const Word ratio_sign = each + (0 - std::uint64_t{r.negative & 1U});
+  detail::Offset<64> offset = detail::OffsetFor<64>(!kByRemainder, mode);
+  if constexpr (kHalves == detail::FHalves::kThree) {
+    offset = detail::InThreeHalves(offset);
+  }
   std::size_t first = n;
   for (std::size_t i = 0; i + kWidth <= n; i += kWidth) {
     Word bits;
     std::memcpy(&bits, a + i, sizeof bits);  // any alignment; q may be a
-    Word negative = each;
+    // The quotient's sign as a mask, from a's (which |a| shares) and the ratio's, and as a bit.
+    Word sign = each;
     if constexpr (kSigned) {
-      negative = (bits >> 63) ^ ratio_negative;
+      sign = detail::SignMaskOf<64>(bits) ^ ratio_sign;
     }
-    detail::Truncated<Word, Word> t =
-        detail::Divide<64, Lanes, kTerms>(r, kSigned ? Lanes::Magnitude(bits) : bits,
-                                          detail::OnSide(offset, negative), each + offset.to_even);
+    const Word negative = sign & 1;
+    detail::Truncated<Word, Word> t = detail::Divide<64, Lanes, kTerms, kHalves>(
+        r, kSigned ? Lanes::Magnitude(bits) : bits, detail::OnSide(offset, negative),
+        each + offset.to_even);
     if constexpr (kByRemainder) {
       t.fraction = detail::FractionOf<64, kSigned, Word>(t.remainder, divisor);
     }
     const detail::Rounded<Word, Word> x =
-        detail::Round<64, kSigned, Word>(t, negative, 0 - negative, offset.rounding);
+        detail::Round<64, kSigned, Word>(t, negative, sign, offset.rounding);
     if constexpr (kForm == ArrayForm::kSaturated) {
       const Word out = detail::Saturated<64, kSigned>(x);
       std::memcpy(q + i, &out, sizeof out);
@@ -79,28 +85,39 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   return first;
 }
 
-// The same, with the mode's copy (rounding.h's WithRounding), and the terms and the source of the
-// fraction chosen once for the whole array.
+// The same, with the mode's copy (rounding.h's WithRounding), and the terms, the half words of F
+// and the source of the fraction chosen once for the whole array. The three half words take the
+// ratios of every day (d <= 2^31: 90 kHz, 48 kHz, a TSC's frequency or a billion, reduced), in
+// each shape of terms; a larger d, rare enough that a copy for each shape would not pay for its
+// code, takes the four with both terms.
 template <typename Lanes, ArrayForm kForm, typename Int>
 std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Record<64>& r,
                          Rounding rounding) noexcept {
   return WithRounding(rounding, [=, &r](auto mode) WIDE_ARITH_INLINE_LAMBDA {
+    using detail::FHalves;
     using detail::Terms;
     if constexpr (std::is_unsigned_v<Int>) {  // a signed ratio never needs it: no copy for it
       if (detail::FractionByRemainder(r)) {
-        return RescaleLanesIn<Lanes, kForm, Terms::kBoth, true>(q, a, n, r, mode);
+        return RescaleLanesIn<Lanes, kForm, Terms::kBoth, true, FHalves::kFour>(q, a, n, r, mode);
       }
     }
     if (r.fraction == 0) {
-      return RescaleLanesIn<Lanes, kForm, Terms::kIntegerOnly, false>(q, a, n, r, mode);
+      return RescaleLanesIn<Lanes, kForm, Terms::kIntegerOnly, false, FHalves::kFour>(q, a, n, r,
+                                                                                      mode);
     }
+    if (!detail::ThreeHalvesHold(r)) {
+      return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false, FHalves::kFour>(q, a, n, r, mode);
+    }
+    const detail::Record<64> r3 = detail::InThreeHalves(r);
     if (r.integer == 0) {
-      return RescaleLanesIn<Lanes, kForm, Terms::kFractionOnly, false>(q, a, n, r, mode);
+      return RescaleLanesIn<Lanes, kForm, Terms::kFractionOnly, false, FHalves::kThree>(q, a, n, r3,
+                                                                                        mode);
     }
     if (r.integer >> 32 == 0) {
-      return RescaleLanesIn<Lanes, kForm, Terms::kBothHalfInteger, false>(q, a, n, r, mode);
+      return RescaleLanesIn<Lanes, kForm, Terms::kBothHalfInteger, false, FHalves::kThree>(
+          q, a, n, r3, mode);
     }
-    return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false>(q, a, n, r, mode);
+    return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false, FHalves::kThree>(q, a, n, r3, mode);
   });
 }
 

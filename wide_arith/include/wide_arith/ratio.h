@@ -323,17 +323,74 @@ WIDE_ARITH_DETAIL_INLINE constexpr Word OnSide(const Offset<kBits>& offset,
   return (each + offset.positive) ^ ((each + (offset.negative ^ offset.positive)) & (0 - negative));
 }
 
+// How many half words of F an estimate multiplies |a| by: all four, or the top three, for a ratio
+// whose d is small enough that F rounded up to them keeps every fact above (ThreeHalvesHold).
+enum class FHalves { kFour, kThree };
+
+// With h = kBits/2, F3 = ceil(m·2^(3h) / d) = ceil(F / 2^h) (a ceiling of a ceiling by whole
+// numbers is one), and y3 = |a|·F3 / 2^(3h) = x + e3 with 0 <= e3 < |a|/2^(3h) < 2^(-h). Each fact
+// above holds for y3 with the fraction's top h bits in place of the middle word where
+// d <= 2^(h-1), since each gap it turns on is then at least 1/(2d) >= 2^(-h), above e3:
+//   floor(y3) = floor(x): e3 < 1/d.
+//   x has a fraction: then y3's is at least 1/d > 2^(-h), where no fraction leaves e3 < 2^(-h),
+//     so the offset 1 - 2^(-h) carries exactly where x has one.
+//   the nearest modes: a j/d below 1/2 is at most 1/2 - 1/(2d), and e3 < 1/(2d) keeps y3's below
+//     1/2; one above is at least 1/2 + 1/(2d), so that y3 + 1/2 leaves a fraction of 2^(-h) or
+//     more, and a tie leaves e3 < 2^(-h): the top h bits are zero exactly at a tie.
+// The offsets are the same, in units of 2^(-h) of y3 rather than 2^(-kBits) of y: shifted down by
+// h (InThreeHalves), 2^kBits - 1 and 2^(kBits-1) become 2^h - 1 and 2^(h-1). An unsigned ratio
+// with d above 2^(kBits-1), which rounds by the remainder, never meets the bound.
+template <unsigned kBits>
+constexpr bool ThreeHalvesHold(const Record<kBits>& r) noexcept {
+  return r.divisor <= (Width<kBits>::kTop >> Width<kBits>::kHalf);
+}
+// The record whose high and low words are F3's top two half words and its lowest. F < 2^(4h) -
+// 2^(4h)/d (m <= d - 1) gives F3 < 2^(3h) - 2^(3h)/d: the carry into F_hi stays in two half words.
+template <unsigned kBits>
+constexpr Record<kBits> InThreeHalves(Record<kBits> r) noexcept {
+  using W = Width<kBits>;
+  const std::uint64_t up = (r.low & W::kHalfMask) != 0 ? 1 : 0;
+  const std::uint64_t lowest = (r.low >> W::kHalf) + up;  // at most 2^h
+  r.high = (r.high + (lowest >> W::kHalf)) & W::kMask;
+  r.low = lowest & W::kHalfMask;
+  return r;
+}
+template <unsigned kBits>
+constexpr Offset<kBits> InThreeHalves(Offset<kBits> offset) noexcept {
+  offset.negative >>= Width<kBits>::kHalf;
+  offset.positive >>= Width<kBits>::kHalf;
+  return offset;
+}
+
 // The top two words of |a|·F + o·2^kBits, floor(|a|·F / 2^kBits) + o: |a|·F_hi plus the high
 // word of |a|·F_lo plus the offset. One value joins the offset to the columns of |a|·F_hi and adds
 // the high word, whose carry is a compiler's add with carry; a vector's lanes (and the tests'
 // second form of one value) join both addends to the columns (MulFullPlus), where a carry would
 // cost a compare.
-template <unsigned kBits, typename Lanes, typename Word>
+// With three half words (a record InThreeHalves gives), floor(|a|·F3 / 2^kBits) + o·2^h, whose top
+// word is floor(y3 + o/2^h) and whose low half word is the top h bits of that sum's fraction,
+// returned as the middle word's high half: six products of half words, summed a column at a time,
+// each column's sum a product and two half words at most, (2^h - 1)^2 + 2·(2^h - 1) = 2^kBits - 1,
+// which no column overflows, the top word of the sum included.
+template <unsigned kBits, typename Lanes, FHalves kHalves, typename Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r, Word abs_a,
                                                           Word offset) noexcept {
   using W = Width<kBits>;
   const Word each{};
-  if constexpr (std::is_same_v<Lanes, OneValue>) {
+  if constexpr (kHalves == FHalves::kThree) {
+    const auto product = [](Word x, Word y) { return Lanes::HalfProduct(x, y); };
+    const Word a0 = LowHalf<kBits>(abs_a);
+    const Word a1 = abs_a >> W::kHalf;
+    const Word f0 = each + r.low;
+    const Word f1 = LowHalf<kBits>(each + r.high);
+    const Word f2 = each + (r.high >> W::kHalf);
+    const Word c1 = product(a1, f0) + (product(a0, f0) >> W::kHalf);  // weight 2^h
+    const Word c1_more = product(a0, f1) + (c1 & W::kHalfMask);
+    const Word c2 = product(a1, f1) + (c1 >> W::kHalf) + offset;  // weight 2^kBits
+    const Word c2_more = product(a0, f2) + (c2 & W::kHalfMask) + (c1_more >> W::kHalf);
+    const Word top = product(a1, f2) + (c2 >> W::kHalf) + (c2_more >> W::kHalf);
+    return Pair<Word>{top & W::kMask, (c2_more << W::kHalf) & W::kMask};
+  } else if constexpr (std::is_same_v<Lanes, OneValue>) {
     const Pair<Word> f_high = MulFullPlus<kBits, Lanes>(abs_a, each + r.high, each, offset);
     const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
     const Word mid = (f_high.lo + f_low) & W::kMask;
@@ -345,12 +402,13 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r
 }
 
 // floor(|a|·|b'| / d + o) = |a|·k + floor(|a|·m / d + o), of each lane of abs_a, for the offset
-// o = offset/2^kBits and to_even of Offset, and the remainder, which a caller that does not use it
-// leaves uncomputed: a·b' - q·c' for the quotient q given, in (-d, d), modulo 2^kBits. The
+// o = offset/2^kBits (offset/2^(kBits/2) with three half words of F, whose record and offset
+// InThreeHalves gives) and to_even of Offset, and the remainder, which a caller that does not use
+// it leaves uncomputed: a·b' - q·c' for the quotient q given, in (-d, d), modulo 2^kBits. The
 // fraction's facts are left at zero: a caller that rounds by them takes them from the remainder.
 // |a|·k <= (2^kBits - 1)^2 and the second term is below 2^kBits, so their sum fits in two words.
 template <unsigned kBits, typename Lanes = OneValue, Terms kTerms = Terms::kBoth,
-          typename Word = typename Lanes::Word>
+          FHalves kHalves = FHalves::kFour, typename Word = typename Lanes::Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBits>& r, Word abs_a,
                                                                 Word offset = Word{},
                                                                 Word to_even = Word{}) noexcept {
@@ -371,7 +429,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
     // all the rounding needs, so the low one is never formed (nested floors of divisions by
     // 2^kBits are one floor). The remainder |a|·m - floor(x)·d < d, which its low word holds
     // exactly.
-    const Pair<Word> top = EstimateTop<kBits, Lanes>(r, abs_a, offset);
+    const Pair<Word> top = EstimateTop<kBits, Lanes, kHalves>(r, abs_a, offset);
     const Word mid = top.lo;
     e = top.hi;
     tie = to_even & IsZero<kBits>(mid);
