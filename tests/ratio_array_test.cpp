@@ -49,6 +49,7 @@ std::vector<std::uint64_t> Inputs() {
   std::vector<std::uint64_t> in = {0,
                                    1,
                                    2,
+                                   3,  // INT64_MIN/3 to -2^63, the range's edge, and to 2^63
                                    0x40000000,  // ties of m/d = (2^31 - 1)/2^31, below
                                    0xC0000000,
                                    0x7FFFFFFF,

@@ -239,6 +239,22 @@ struct Rounded {
   Bit negative;
 };
 
+// 1 where a quotient of magnitude low (kBits bits) and sign negative (1 where negative) lies
+// outside the signed range, low > 2^(kBits-1) - 1 + negative. A value compares. A vector's lanes
+// read the top bit of (low - negative) & low: low - negative is at least 2^(kBits-1) exactly where
+// low is above the range, except for low = 0 with negative = 1, where it wraps and low, zero,
+// clears it; wherever low - negative's top bit is set and low > 0, low's is set too. Three
+// instructions, where an unsigned compare of 64-bit lanes is a borrow or a biased signed compare.
+template <typename Bit, unsigned kBits, typename Word>
+WIDE_ARITH_DETAIL_INLINE constexpr Bit AboveSignedRange(Word low, Bit negative) noexcept {
+  if constexpr (kScalar<Word>) {
+    return Less<Bit, kBits>((Width<kBits>::kTop - 1) + Word(negative), low);
+  } else {
+    static_assert(kBits == 64, "a vector's lanes hold 64-bit values");
+    return ((low - negative) & low) >> 63;
+  }
+}
+
 // The rounding step: t rounded as `rounding` says, for a quotient whose sign is given both as a
 // fact and as a mask (kBits ones for a negative quotient, else zero; always zero for unsigned
 // operands), each as its caller has it at hand. The
@@ -266,8 +282,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Rounded<Bit, Word> Round(const Truncated<Bit,
     }
   };
   if constexpr (kSigned) {
-    const Word largest = (W::kTop - 1) + Word(negative);
-    const auto overflow = join(join(t.above, carry), Less<Bit, kBits>(largest, low));
+    const auto overflow = join(join(t.above, carry), AboveSignedRange<Bit, kBits>(low, negative));
     return Rounded<Bit, Word>{((low ^ sign) - sign) & W::kMask, Bit(overflow), away, negative};
   } else {
     const auto overflow = join(t.above, carry);
