@@ -439,9 +439,10 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   }
   const Word sum = (whole.lo + e) & W::kMask;
   const Word carry = Below<kBits>(sum, e);
-  // At a tie to even, an odd quotient is one above the even one, which leaves d more.
+  // At a tie to even the lowest bit is cleared, one step after the sum (~tie is ready beside
+  // it); an odd quotient is then one below, which leaves d more.
+  const Word low = sum & ~tie;
   const Word clear = tie & sum;
-  const Word low = sum & ~clear;
   rest = (rest + ((each + r.divisor) & (0 - clear))) & W::kMask;
   return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry,
                                Fraction<Word>{each, each, each}, rest};
