@@ -323,6 +323,16 @@ WIDE_ARITH_DETAIL_INLINE constexpr Word OnSide(const Offset<kBits>& offset,
   return (each + offset.positive) ^ ((each + (offset.negative ^ offset.positive)) & (0 - negative));
 }
 
+// The estimate's top word with the offset, floor(y + o), and its middle word; and what the top word
+// is where the middle word is zero (at a tie, with the nearest modes' offset), which one value
+// knows before the middle word's sum is done.
+template <typename Word>
+struct Estimate {
+  Word top;
+  Word mid;
+  Word top_at_tie;
+};
+
 // How many half words of F an estimate multiplies |a| by: all four, or the top three, for a ratio
 // whose d is small enough that F rounded up to them keeps every fact above (ThreeHalvesHold).
 enum class FHalves { kFour, kThree };
@@ -373,7 +383,7 @@ constexpr Offset<kBits> InThreeHalves(Offset<kBits> offset) noexcept {
 // each column's sum a product and two half words at most, (2^h - 1)^2 + 2·(2^h - 1) = 2^kBits - 1,
 // which no column overflows, the top word of the sum included.
 template <unsigned kBits, typename Lanes, FHalves kHalves, typename Word>
-WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r, Word abs_a,
+WIDE_ARITH_DETAIL_INLINE constexpr Estimate<Word> EstimateTop(const Record<kBits>& r, Word abs_a,
                                                           Word offset) noexcept {
   using W = Width<kBits>;
   const Word each{};
@@ -388,16 +398,20 @@ WIDE_ARITH_DETAIL_INLINE constexpr Pair<Word> EstimateTop(const Record<kBits>& r
     const Word c1_more = product(a0, f1) + (c1 & W::kHalfMask);
     const Word c2 = product(a1, f1) + (c1 >> W::kHalf) + offset;  // weight 2^kBits
     const Word c2_more = product(a0, f2) + (c2 & W::kHalfMask) + (c1_more >> W::kHalf);
-    const Word top = product(a1, f2) + (c2 >> W::kHalf) + (c2_more >> W::kHalf);
-    return Pair<Word>{top & W::kMask, (c2_more << W::kHalf) & W::kMask};
+    const Word top = (product(a1, f2) + (c2 >> W::kHalf) + (c2_more >> W::kHalf)) & W::kMask;
+    return Estimate<Word>{top, (c2_more << W::kHalf) & W::kMask, top};
   } else if constexpr (std::is_same_v<Lanes, OneValue>) {
+    // Where mid = f_high.lo + f_low is zero, f_low is -f_high.lo modulo 2^kBits, and the carry,
+    // f_low != 0, is f_high.lo != 0, which does not wait for f_low.
     const Pair<Word> f_high = MulFullPlus<kBits, Lanes>(abs_a, each + r.high, each, offset);
     const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
     const Word mid = (f_high.lo + f_low) & W::kMask;
-    return Pair<Word>{(f_high.hi + Below<kBits>(mid, f_low)) & W::kMask, mid};
+    return Estimate<Word>{(f_high.hi + Below<kBits>(mid, f_low)) & W::kMask, mid,
+                          (f_high.hi + NonZero<kBits>(f_high.lo)) & W::kMask};
   } else {
     const Word f_low = MulFull<kBits, Lanes>(abs_a, each + r.low).hi;
-    return MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low, offset);
+    const Pair<Word> top = MulFullPlus<kBits, Lanes>(abs_a, each + r.high, f_low, offset);
+    return Estimate<Word>{top.hi, top.lo, top.hi};
   }
 }
 
@@ -421,28 +435,35 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   } else if constexpr (kTerms != Terms::kFractionOnly) {
     whole = MulFull<kBits, Lanes>(abs_a, each + r.integer);
   }
-  Word e = each;
+  Estimate<Word> y{each, each, each};
   Word rest = each;
-  Word tie = each;
   if constexpr (kTerms != Terms::kIntegerOnly) {
     // |a|·F in three words: floor(x) on top, y's fraction below it, of which the middle word is
     // all the rounding needs, so the low one is never formed (nested floors of divisions by
     // 2^kBits are one floor). The remainder |a|·m - floor(x)·d < d, which its low word holds
     // exactly.
-    const Pair<Word> top = EstimateTop<kBits, Lanes, kHalves>(r, abs_a, offset);
-    const Word mid = top.lo;
-    e = top.hi;
-    tie = to_even & IsZero<kBits>(mid);
+    y = EstimateTop<kBits, Lanes, kHalves>(r, abs_a, offset);
     rest = (MulLow<kBits, Lanes>(abs_a, each + r.fraction) -
-            MulLow<kBits, Lanes>(e, each + r.divisor)) &
+            MulLow<kBits, Lanes>(y.top, each + r.divisor)) &
            W::kMask;
   }
-  const Word sum = (whole.lo + e) & W::kMask;
-  const Word carry = Below<kBits>(sum, e);
-  // At a tie to even the lowest bit is cleared, one step after the sum (~tie is ready beside
-  // it); an odd quotient is then one below, which leaves d more.
-  const Word low = sum & ~tie;
-  const Word clear = tie & sum;
+  const Word sum = (whole.lo + y.top) & W::kMask;
+  const Word carry = Below<kBits>(sum, y.top);
+  // At a tie to even an odd quotient is cleared to the even one below it, which leaves d more.
+  // One value on 64-bit registers takes a tie's parity from the top word at a tie, before the
+  // middle word is done, so that the clear is a compare of mid with it (mid < 1 exactly where mid
+  // is zero) and a subtraction after the sum: a cycle less on the call's path. Elsewhere, where
+  // that compare would be a borrow from the bits, mid is tested for zero, as a vector's lanes do
+  // it (one instruction where they compare 64-bit lanes for equality).
+  Word clear = each;
+  if constexpr (kTerms != Terms::kIntegerOnly) {
+    if constexpr (std::is_same_v<Lanes, OneValue> && kWideRegisters) {
+      clear = Below<kBits>(y.mid, to_even & (whole.lo + y.top_at_tie) & 1);
+    } else {
+      clear = to_even & IsZero<kBits>(y.mid) & sum;
+    }
+  }
+  const Word low = sum - clear;
   rest = (rest + ((each + r.divisor) & (0 - clear))) & W::kMask;
   return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry,
                                Fraction<Word>{each, each, each}, rest};
