@@ -384,7 +384,7 @@ constexpr Offset<kBits> InThreeHalves(Offset<kBits> offset) noexcept {
 // which no column overflows, the top word of the sum included.
 template <unsigned kBits, typename Lanes, FHalves kHalves, typename Word>
 WIDE_ARITH_DETAIL_INLINE constexpr Estimate<Word> EstimateTop(const Record<kBits>& r, Word abs_a,
-                                                          Word offset) noexcept {
+                                                              Word offset) noexcept {
   using W = Width<kBits>;
   const Word each{};
   if constexpr (kHalves == FHalves::kThree) {
