@@ -24,6 +24,11 @@
 
 namespace wide_arith::internal {
 
+template <typename Lanes, detail::Terms kTerms, bool kByRemainder, detail::FHalves kHalves,
+          typename Int, typename Mode>
+void RescaleRest(Int* q, const Int* a, std::size_t n, const detail::Record<64>& record,
+                 Mode mode) noexcept;
+
 // The rescale of a[0..m) into q[0..m) for m = n rounded down to a whole number of vectors, by the
 // ratio of record r in the mode `mode`: the index of the first quotient that did not fit
 // (kChecked), or n. The caller does the elements after m with the scalar form. kByRemainder: the
@@ -47,7 +52,6 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   if constexpr (kHalves == detail::FHalves::kThree) {
     offset = detail::InThreeHalves(offset);
   }
-  std::size_t first = n;
   for (std::size_t i = 0; i + kWidth <= n; i += kWidth) {
     Word bits;
     std::memcpy(&bits, a + i, sizeof bits);  // any alignment; q may be a
@@ -72,17 +76,32 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
       std::memcpy(q + i, &x.bits, sizeof x.bits);
     }
     if constexpr (kForm == ArrayForm::kChecked) {
-      if (first == n && Lanes::Any(x.overflow)) {
-        for (std::size_t lane = 0; lane < kWidth; ++lane) {
-          if (x.overflow[lane] != 0) {
-            first = i + lane;
-            break;
-          }
+      if (Lanes::Any(x.overflow)) {
+        // The lanes are read from memory only here, where a quotient did not fit: a lane read
+        // by index where the loop tests them would store the vector on every pass.
+        std::uint64_t overflow[kWidth];
+        std::memcpy(overflow, &x.overflow, sizeof overflow);
+        std::size_t lane = 0;
+        while (overflow[lane] == 0) {
+          ++lane;
         }
+        // The elements after this vector need no test: the wrapping form gives each its value,
+        // in a call of its own, which the checked loop does not carry inline.
+        const std::size_t next = i + kWidth;
+        RescaleRest<Lanes, kTerms, kByRemainder, kHalves>(q + next, a + next, n - next, record,
+                                                          mode);
+        return i + lane;
       }
     }
   }
-  return first;
+  return n;
+}
+
+template <typename Lanes, detail::Terms kTerms, bool kByRemainder, detail::FHalves kHalves,
+          typename Int, typename Mode>
+WIDE_ARITH_OUT_OF_LINE void RescaleRest(Int* q, const Int* a, std::size_t n,
+                                        const detail::Record<64>& record, Mode mode) noexcept {
+  RescaleLanesIn<Lanes, ArrayForm::kWrapped, kTerms, kByRemainder, kHalves>(q, a, n, record, mode);
 }
 
 // The same, with the mode's copy (rounding.h's WithRounding), and the terms, the half words of F
