@@ -24,14 +24,10 @@
 
 namespace wide_arith::internal {
 
-template <typename Lanes, detail::Terms kTerms, bool kByRemainder, detail::FHalves kHalves,
-          typename Int, typename Mode>
-void RescaleRest(Int* q, const Int* a, std::size_t n, const detail::Record<64>& record,
-                 Mode mode) noexcept;
-
 // The rescale of a[0..m) into q[0..m) for m = n rounded down to a whole number of vectors, by the
 // ratio of record r in the mode `mode`: the index of the first quotient that did not fit
-// (kChecked), or n. The caller does the elements after m with the scalar form. kByRemainder: the
+// (kChecked), where the loop stops, the elements after that quotient's vector left to the caller;
+// or n. The caller does the elements after m with the scalar form. kByRemainder: the
 // fraction from the remainder, for an unsigned ratio whose d needs it (ratio.h's
 // FractionByRemainder). kHalves: how many half words of F the estimate multiplies by, with r's
 // words InThreeHalves for three.
@@ -52,6 +48,7 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   if constexpr (kHalves == detail::FHalves::kThree) {
     offset = detail::InThreeHalves(offset);
   }
+  std::size_t first = n;
   for (std::size_t i = 0; i + kWidth <= n; i += kWidth) {
     Word bits;
     std::memcpy(&bits, a + i, sizeof bits);  // any alignment; q may be a
@@ -85,23 +82,12 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
         while (overflow[lane] == 0) {
           ++lane;
         }
-        // The elements after this vector need no test: the wrapping form gives each its value,
-        // in a call of its own, which the checked loop does not carry inline.
-        const std::size_t next = i + kWidth;
-        RescaleRest<Lanes, kTerms, kByRemainder, kHalves>(q + next, a + next, n - next, record,
-                                                          mode);
-        return i + lane;
+        first = i + lane;
+        break;
       }
     }
   }
-  return n;
-}
-
-template <typename Lanes, detail::Terms kTerms, bool kByRemainder, detail::FHalves kHalves,
-          typename Int, typename Mode>
-WIDE_ARITH_OUT_OF_LINE void RescaleRest(Int* q, const Int* a, std::size_t n,
-                                        const detail::Record<64>& record, Mode mode) noexcept {
-  RescaleLanesIn<Lanes, ArrayForm::kWrapped, kTerms, kByRemainder, kHalves>(q, a, n, record, mode);
+  return first;
 }
 
 // The same, with the mode's copy (rounding.h's WithRounding), and the terms, the half words of F
@@ -112,7 +98,7 @@ WIDE_ARITH_OUT_OF_LINE void RescaleRest(Int* q, const Int* a, std::size_t n,
 template <typename Lanes, ArrayForm kForm, typename Int>
 std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Record<64>& r,
                          Rounding rounding) noexcept {
-  return WithRounding(rounding, [=, &r](auto mode) WIDE_ARITH_INLINE_LAMBDA {
+  const std::size_t first = WithRounding(rounding, [=, &r](auto mode) WIDE_ARITH_INLINE_LAMBDA {
     using detail::FHalves;
     using detail::Terms;
     if constexpr (std::is_unsigned_v<Int>) {  // a signed ratio never needs it: no copy for it
@@ -138,6 +124,15 @@ std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Reco
     }
     return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false, FHalves::kThree>(q, a, n, r3, mode);
   });
+  if constexpr (kForm == ArrayForm::kChecked) {
+    // After the first overflow's vector nothing needs a test: the wrapping form, a call of its
+    // own, gives each element its value.
+    if (first != n) {
+      const std::size_t next = first - first % Lanes::kWidth + Lanes::kWidth;
+      RescaleLanes<Lanes, ArrayForm::kWrapped>(q + next, a + next, n - next, r, rounding);
+    }
+  }
+  return first;
 }
 
 // Every array form of one vector form, as the table of vector_forms.h holds them.
