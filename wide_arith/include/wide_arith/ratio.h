@@ -456,14 +456,17 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
   // that compare would be a borrow from the bits, mid is tested for zero, as a vector's lanes do
   // it (one instruction where they compare 64-bit lanes for equality).
   Word clear = each;
+  Word low = sum;
   if constexpr (kTerms != Terms::kIntegerOnly) {
     if constexpr (std::is_same_v<Lanes, OneValue> && kWideRegisters) {
       clear = Below<kBits>(y.mid, to_even & (whole.lo + y.top_at_tie) & 1);
+      low = sum - clear;
     } else {
-      clear = to_even & IsZero<kBits>(y.mid) & sum;
+      const Word tie = to_even & IsZero<kBits>(y.mid);
+      low = sum & ~tie;
+      clear = tie & sum;
     }
   }
-  const Word low = sum - clear;
   rest = (rest + ((each + r.divisor) & (0 - clear))) & W::kMask;
   return Truncated<Word, Word>{low, NonZero<kBits>(whole.hi) | carry,
                                Fraction<Word>{each, each, each}, rest};
