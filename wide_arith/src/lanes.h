@@ -93,8 +93,9 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
 // The same, with the mode's copy (rounding.h's WithRounding), and the terms, the half words of F
 // and the source of the fraction chosen once for the whole array. The three half words take the
 // ratios of every day (d <= 2^31: 90 kHz, 48 kHz, a TSC's frequency or a billion, reduced), in
-// each shape of terms; a larger d, rare enough that a copy for each shape would not pay for its
-// code, takes the four with both terms.
+// each shape of terms; a larger d takes the four, with no integer part (a ratio below 1, the
+// likelier shape for so large a d) or with both terms: a copy for the integer part below 2^32
+// would not pay for its code there.
 template <typename Lanes, ArrayForm kForm, typename Int>
 std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Record<64>& r,
                          Rounding rounding) noexcept {
@@ -111,6 +112,10 @@ std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Reco
                                                                                       mode);
     }
     if (!detail::ThreeHalvesHold(r)) {
+      if (r.integer == 0) {
+        return RescaleLanesIn<Lanes, kForm, Terms::kFractionOnly, false, FHalves::kFour>(q, a, n, r,
+                                                                                         mode);
+      }
       return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false, FHalves::kFour>(q, a, n, r, mode);
     }
     const detail::Record<64> r3 = detail::InThreeHalves(r);
