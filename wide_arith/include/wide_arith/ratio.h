@@ -388,17 +388,18 @@ WIDE_ARITH_DETAIL_INLINE constexpr Estimate<Word> EstimateTop(const Record<kBits
   using W = Width<kBits>;
   const Word each{};
   if constexpr (kHalves == FHalves::kThree) {
-    const auto product = [](Word x, Word y) { return Lanes::HalfProduct(x, y); };
     const Word a0 = LowHalf<kBits>(abs_a);
     const Word a1 = abs_a >> W::kHalf;
     const Word f0 = each + r.low;
     const Word f1 = LowHalf<kBits>(each + r.high);
     const Word f2 = each + (r.high >> W::kHalf);
-    const Word c1 = product(a1, f0) + (product(a0, f0) >> W::kHalf);  // weight 2^h
-    const Word c1_more = product(a0, f1) + (c1 & W::kHalfMask);
-    const Word c2 = product(a1, f1) + (c1 >> W::kHalf) + offset;  // weight 2^kBits
-    const Word c2_more = product(a0, f2) + (c2 & W::kHalfMask) + (c1_more >> W::kHalf);
-    const Word top = (product(a1, f2) + (c2 >> W::kHalf) + (c2_more >> W::kHalf)) & W::kMask;
+    const Word c1 =
+        Lanes::HalfProduct(a1, f0) + (Lanes::HalfProduct(a0, f0) >> W::kHalf);  // weight 2^h
+    const Word c1_more = Lanes::HalfProduct(a0, f1) + (c1 & W::kHalfMask);
+    const Word c2 = Lanes::HalfProduct(a1, f1) + (c1 >> W::kHalf) + offset;  // weight 2^kBits
+    const Word c2_more = Lanes::HalfProduct(a0, f2) + (c2 & W::kHalfMask) + (c1_more >> W::kHalf);
+    const Word top =
+        (Lanes::HalfProduct(a1, f2) + (c2 >> W::kHalf) + (c2_more >> W::kHalf)) & W::kMask;
     return Estimate<Word>{top, (c2_more << W::kHalf) & W::kMask, top};
   } else if constexpr (std::is_same_v<Lanes, OneValue>) {
     // Where mid = f_high.lo + f_low is zero, f_low is -f_high.lo modulo 2^kBits, and the carry,
