@@ -473,6 +473,41 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
                                Fraction<Word>{each, each, each}, rest};
 }
 
+// Divide for one value, with the offset on the quotient's side. On 64-bit registers a call takes
+// only the products its ratio needs, as the array forms choose once for an array: three half
+// words of F where they hold (six products rather than eight), and no integer term where k = 0,
+// or one of two products where k is a half word. Each choice is of the ratio alone, the same for
+// every a, so that a loop over one ratio predicts it and the path does not follow the operands.
+// On 32-bit registers a call keeps one copy of the code, with every product, as small as a
+// board's flash wants it.
+template <unsigned kBits>
+WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> DivideByShape(
+    const Record<kBits>& r, std::uint64_t abs_a, const Offset<kBits>& offset,
+    std::uint64_t negative) noexcept {
+  if constexpr (kWideRegisters) {
+    if (ThreeHalvesHold(r)) {
+      const Record<kBits> r3 = InThreeHalves(r);
+      const Offset<kBits> o3 = InThreeHalves(offset);
+      const std::uint64_t on_side = OnSide(o3, negative);
+      if (r.integer == 0) {
+        return Divide<kBits, OneValue, Terms::kFractionOnly, FHalves::kThree>(r3, abs_a, on_side,
+                                                                               o3.to_even);
+      }
+      if (r.integer <= Width<kBits>::kHalfMask) {
+        return Divide<kBits, OneValue, Terms::kBothHalfInteger, FHalves::kThree>(
+            r3, abs_a, on_side, o3.to_even);
+      }
+      return Divide<kBits, OneValue, Terms::kBoth, FHalves::kThree>(r3, abs_a, on_side,
+                                                                    o3.to_even);
+    }
+    if (r.integer == 0) {
+      return Divide<kBits, OneValue, Terms::kFractionOnly>(r, abs_a, OnSide(offset, negative),
+                                                           offset.to_even);
+    }
+  }
+  return Divide<kBits>(r, abs_a, OnSide(offset, negative), offset.to_even);
+}
+
 // The rounded quotient of a call on operands of type Int (std::int64_t or std::uint64_t): its
 // value's low kBits bits, whether it lies outside the range, the value clamped to the range, and
 // the remainder a·b - q·c for the caller's own c (modulo 2^kBits for unsigned operands).
@@ -506,8 +541,8 @@ WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int
   }
   const bool by_estimate = !kWithRemainder && (kSigned || !FractionByRemainder(r));
   const Offset<kBits> offset = OffsetFor<kBits>(by_estimate, rounding);
-  Truncated<std::uint64_t> t = Divide<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits,
-                                             OnSide(offset, negative), offset.to_even);
+  Truncated<std::uint64_t> t =
+      DivideByShape<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits, offset, negative);
   if (!by_estimate) {
     t.fraction = FractionOf<kBits, kSigned, std::uint64_t>(t.remainder, r.divisor);
   }
