@@ -491,14 +491,13 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> DivideByShape(
       const std::uint64_t on_side = OnSide(o3, negative);
       if (r.integer == 0) {
         return Divide<kBits, OneValue, Terms::kFractionOnly, FHalves::kThree>(r3, abs_a, on_side,
-                                                                               o3.to_even);
+                                                                              o3.to_even);
       }
       if (r.integer <= Width<kBits>::kHalfMask) {
-        return Divide<kBits, OneValue, Terms::kBothHalfInteger, FHalves::kThree>(
-            r3, abs_a, on_side, o3.to_even);
+        return Divide<kBits, OneValue, Terms::kBothHalfInteger, FHalves::kThree>(r3, abs_a, on_side,
+                                                                                 o3.to_even);
       }
-      return Divide<kBits, OneValue, Terms::kBoth, FHalves::kThree>(r3, abs_a, on_side,
-                                                                    o3.to_even);
+      return Divide<kBits, OneValue, Terms::kBoth, FHalves::kThree>(r3, abs_a, on_side, o3.to_even);
     }
     if (r.integer == 0) {
       return Divide<kBits, OneValue, Terms::kFractionOnly>(r, abs_a, OnSide(offset, negative),
