@@ -354,15 +354,16 @@ template <unsigned kBits>
 constexpr bool ThreeHalvesHold(const Record<kBits>& r) noexcept {
   return r.divisor <= (Width<kBits>::kTop >> Width<kBits>::kHalf);
 }
-// The record whose high and low words are F3's top two half words and its lowest. F < 2^(4h) -
-// 2^(4h)/d (m <= d - 1) gives F3 < 2^(3h) - 2^(3h)/d: the carry into F_hi stays in two half words.
+// The record whose high and low words are F3's top two half words and its lowest, from F3 =
+// floor((F + 2^h - 1) / 2^h): F_lo + 2^h - 1, whose carry goes to F_hi, and that sum's high half.
+// F < 2^(4h) - 2^(4h)/d (m <= d - 1) gives F3 < 2^(3h) - 2^(3h)/d: the carry stays in two half
+// words.
 template <unsigned kBits>
 constexpr Record<kBits> InThreeHalves(Record<kBits> r) noexcept {
   using W = Width<kBits>;
-  const std::uint64_t up = (r.low & W::kHalfMask) != 0 ? 1 : 0;
-  const std::uint64_t lowest = (r.low >> W::kHalf) + up;  // at most 2^h
-  r.high = (r.high + (lowest >> W::kHalf)) & W::kMask;
-  r.low = lowest & W::kHalfMask;
+  const std::uint64_t low = (r.low + W::kHalfMask) & W::kMask;
+  r.high = (r.high + Below<kBits>(low, r.low)) & W::kMask;
+  r.low = low >> W::kHalf;
   return r;
 }
 template <unsigned kBits>
