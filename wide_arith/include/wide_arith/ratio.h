@@ -479,13 +479,18 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
 // words of F where they hold (six products rather than eight), and no integer term where k = 0,
 // or one of two products where k is a half word. Each choice is of the ratio alone, the same for
 // every a, so that a loop over one ratio predicts it and the path does not follow the operands.
-// On 32-bit registers a call keeps one copy of the code, with every product, as small as a
-// board's flash wants it.
+// On 32-bit registers, and in a build for size, a call keeps one copy of the code, with every
+// product: four copies are four times the code at each call, and a board's flash counts it.
+#if defined(__OPTIMIZE_SIZE__)
+inline constexpr bool kProductsByRatio = false;
+#else
+inline constexpr bool kProductsByRatio = kWideRegisters;
+#endif
 template <unsigned kBits>
 WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> DivideByShape(
     const Record<kBits>& r, std::uint64_t abs_a, const Offset<kBits>& offset,
     std::uint64_t negative) noexcept {
-  if constexpr (kWideRegisters) {
+  if constexpr (kProductsByRatio) {
     if (ThreeHalvesHold(r)) {
       const Record<kBits> r3 = InThreeHalves(r);
       const Offset<kBits> o3 = InThreeHalves(offset);
