@@ -90,12 +90,9 @@ WIDE_ARITH_INLINE std::size_t RescaleLanesIn(Int* q, const Int* a, std::size_t n
   return first;
 }
 
-// The same, with the mode's copy (rounding.h's WithRounding), and the terms, the half words of F
-// and the source of the fraction chosen once for the whole array. The three half words take the
-// ratios of every day (d <= 2^31: 90 kHz, 48 kHz, a TSC's frequency or a billion, reduced), in
-// each shape of terms; a larger d takes the four, with no integer part (a ratio below 1, the
-// likelier shape for so large a d) or with both terms: a copy for the integer part below 2^32
-// would not pay for its code there.
+// The same, with the mode's copy (rounding.h's WithRounding), and the source of the fraction and
+// the products (ratio.h's WithProducts, with a copy for a whole multiplier) chosen once for the
+// whole array.
 template <typename Lanes, ArrayForm kForm, typename Int>
 std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Record<64>& r,
                          Rounding rounding) noexcept {
@@ -107,27 +104,11 @@ std::size_t RescaleLanes(Int* q, const Int* a, std::size_t n, const detail::Reco
         return RescaleLanesIn<Lanes, kForm, Terms::kBoth, true, FHalves::kFour>(q, a, n, r, mode);
       }
     }
-    if (r.fraction == 0) {
-      return RescaleLanesIn<Lanes, kForm, Terms::kIntegerOnly, false, FHalves::kFour>(q, a, n, r,
-                                                                                      mode);
-    }
-    if (!detail::ThreeHalvesHold(r)) {
-      if (r.integer == 0) {
-        return RescaleLanesIn<Lanes, kForm, Terms::kFractionOnly, false, FHalves::kFour>(q, a, n, r,
-                                                                                         mode);
-      }
-      return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false, FHalves::kFour>(q, a, n, r, mode);
-    }
-    const detail::Record<64> r3 = detail::InThreeHalves(r);
-    if (r.integer == 0) {
-      return RescaleLanesIn<Lanes, kForm, Terms::kFractionOnly, false, FHalves::kThree>(q, a, n, r3,
-                                                                                        mode);
-    }
-    if (r.integer >> 32 == 0) {
-      return RescaleLanesIn<Lanes, kForm, Terms::kBothHalfInteger, false, FHalves::kThree>(
-          q, a, n, r3, mode);
-    }
-    return RescaleLanesIn<Lanes, kForm, Terms::kBoth, false, FHalves::kThree>(q, a, n, r3, mode);
+    return detail::WithProducts<true>(
+        r, [=](auto products, const detail::Record<64>& taken) WIDE_ARITH_INLINE_LAMBDA {
+          using P = decltype(products);
+          return RescaleLanesIn<Lanes, kForm, P::kTerms, false, P::kHalves>(q, a, n, taken, mode);
+        });
   });
   if constexpr (kForm == ArrayForm::kChecked) {
     // After the first overflow's vector nothing needs a test: the wrapping form, a call of its

@@ -474,13 +474,48 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<Word, Word> Divide(const Record<kBi
                                Fraction<Word>{each, each, each}, rest};
 }
 
-// Divide for one value, with the offset on the quotient's side. On 64-bit registers a call takes
-// only the products its ratio needs, as the array forms choose once for an array: three half
-// words of F where they hold (six products rather than eight), and no integer term where k = 0,
-// or one of two products where k is a half word. Each choice is of the ratio alone, the same for
-// every a, so that a loop over one ratio predicts it and the path does not follow the operands.
-// On 32-bit registers, and in a build for size, a call keeps one copy of the code, with every
-// product: four copies are four times the code at each call, and a board's flash counts it.
+// The products a ratio's call takes, as a type, so that each choice is a copy of its own.
+template <Terms kTermsTaken, FHalves kHalvesTaken>
+struct Products {
+  static constexpr Terms kTerms = kTermsTaken;
+  static constexpr FHalves kHalves = kHalvesTaken;
+};
+
+// Calls take(Products<...>{}, record) with the products that ratio r needs and its record for
+// them (InThreeHalves for three half words): three half words of F where they hold (six products
+// rather than eight), no integer term where k = 0, two products for a k of one half word; a
+// larger d takes the four half words, with no integer term or with both, as a copy for a half-word
+// k would not pay for its code for so rare a ratio. kWhole gives a ratio with no fraction (m = 0,
+// a whole multiplier) a copy of its own, the integer term alone. Each choice is of the ratio
+// alone, the same for every a: a loop over one ratio predicts it, and the path does not follow
+// the operands. The array forms choose once for an array, a call on 64-bit registers at each call.
+template <bool kWhole, unsigned kBits, typename Take>
+WIDE_ARITH_DETAIL_INLINE constexpr auto WithProducts(const Record<kBits>& r, Take take) {
+  if constexpr (kWhole) {
+    if (r.fraction == 0) {
+      return take(Products<Terms::kIntegerOnly, FHalves::kFour>{}, r);
+    }
+  }
+  if (!ThreeHalvesHold(r)) {
+    if (r.integer == 0) {
+      return take(Products<Terms::kFractionOnly, FHalves::kFour>{}, r);
+    }
+    return take(Products<Terms::kBoth, FHalves::kFour>{}, r);
+  }
+  const Record<kBits> r3 = InThreeHalves(r);
+  if (r.integer == 0) {
+    return take(Products<Terms::kFractionOnly, FHalves::kThree>{}, r3);
+  }
+  if (r.integer <= Width<kBits>::kHalfMask) {
+    return take(Products<Terms::kBothHalfInteger, FHalves::kThree>{}, r3);
+  }
+  return take(Products<Terms::kBoth, FHalves::kThree>{}, r3);
+}
+
+// Divide for one value, with the offset on the quotient's side: on 64-bit registers by the
+// products its ratio needs (WithProducts). On 32-bit registers, and in a build for size, a call
+// keeps one copy of the code, with every product: the copies are two to three times the code at
+// each call, and a board's flash counts it.
 #if defined(__OPTIMIZE_SIZE__)
 inline constexpr bool kProductsByRatio = false;
 #else
@@ -491,26 +526,17 @@ WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> DivideByShape(
     const Record<kBits>& r, std::uint64_t abs_a, const Offset<kBits>& offset,
     std::uint64_t negative) noexcept {
   if constexpr (kProductsByRatio) {
-    if (ThreeHalvesHold(r)) {
-      const Record<kBits> r3 = InThreeHalves(r);
-      const Offset<kBits> o3 = InThreeHalves(offset);
-      const std::uint64_t on_side = OnSide(o3, negative);
-      if (r.integer == 0) {
-        return Divide<kBits, OneValue, Terms::kFractionOnly, FHalves::kThree>(r3, abs_a, on_side,
-                                                                              o3.to_even);
-      }
-      if (r.integer <= Width<kBits>::kHalfMask) {
-        return Divide<kBits, OneValue, Terms::kBothHalfInteger, FHalves::kThree>(r3, abs_a, on_side,
-                                                                                 o3.to_even);
-      }
-      return Divide<kBits, OneValue, Terms::kBoth, FHalves::kThree>(r3, abs_a, on_side, o3.to_even);
-    }
-    if (r.integer == 0) {
-      return Divide<kBits, OneValue, Terms::kFractionOnly>(r, abs_a, OnSide(offset, negative),
-                                                           offset.to_even);
-    }
+    return WithProducts<false>(
+        r, [abs_a, offset, negative](auto products,
+                                     const Record<kBits>& taken) WIDE_ARITH_DETAIL_INLINE_LAMBDA {
+          using P = decltype(products);
+          const Offset<kBits> o = P::kHalves == FHalves::kThree ? InThreeHalves(offset) : offset;
+          return Divide<kBits, OneValue, P::kTerms, P::kHalves>(taken, abs_a, OnSide(o, negative),
+                                                                o.to_even);
+        });
+  } else {
+    return Divide<kBits>(r, abs_a, OnSide(offset, negative), offset.to_even);
   }
-  return Divide<kBits>(r, abs_a, OnSide(offset, negative), offset.to_even);
 }
 
 // The rounded quotient of a call on operands of type Int (std::int64_t or std::uint64_t): its

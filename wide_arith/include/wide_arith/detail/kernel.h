@@ -27,8 +27,10 @@
    decides. The rule's operators are an instruction each: inlined, built for size as well. */
 #if defined(__GNUC__) && !defined(__OPTIMIZE_SIZE__)
 #define WIDE_ARITH_DETAIL_INLINE [[gnu::always_inline]] inline
+#define WIDE_ARITH_DETAIL_INLINE_LAMBDA __attribute__((always_inline))
 #else
 #define WIDE_ARITH_DETAIL_INLINE inline
+#define WIDE_ARITH_DETAIL_INLINE_LAMBDA
 #endif
 #if defined(__GNUC__)
 #define WIDE_ARITH_RULE_INLINE [[gnu::always_inline]] inline
