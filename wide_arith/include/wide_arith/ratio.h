@@ -522,7 +522,7 @@ inline constexpr bool kProductsByRatio = false;
 inline constexpr bool kProductsByRatio = kWideRegisters;
 #endif
 template <unsigned kBits>
-WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> DivideByShape(
+WIDE_ARITH_DETAIL_INLINE constexpr Truncated<std::uint64_t> DivideOneValue(
     const Record<kBits>& r, std::uint64_t abs_a, const Offset<kBits>& offset,
     std::uint64_t negative) noexcept {
   if constexpr (kProductsByRatio) {
@@ -573,7 +573,7 @@ WIDE_ARITH_DETAIL_INLINE constexpr Result<Int> Apply(const Record<kBits>& r, Int
   const bool by_estimate = !kWithRemainder && (kSigned || !FractionByRemainder(r));
   const Offset<kBits> offset = OffsetFor<kBits>(by_estimate, rounding);
   Truncated<std::uint64_t> t =
-      DivideByShape<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits, offset, negative);
+      DivideOneValue<kBits>(r, kSigned ? Magnitude<kBits>(bits) : bits, offset, negative);
   if (!by_estimate) {
     t.fraction = FractionOf<kBits, kSigned, std::uint64_t>(t.remainder, r.divisor);
   }
