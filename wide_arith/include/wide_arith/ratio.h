@@ -506,10 +506,10 @@ WIDE_ARITH_DETAIL_INLINE constexpr auto WithProducts(const Record<kBits>& r, Tak
   if (r.integer == 0) {
     return take(Products<Terms::kFractionOnly, FHalves::kThree>{}, r3);
   }
-  if (r.integer <= Width<kBits>::kHalfMask) {
-    return take(Products<Terms::kBothHalfInteger, FHalves::kThree>{}, r3);
+  if (r.integer > Width<kBits>::kHalfMask) {
+    return take(Products<Terms::kBoth, FHalves::kThree>{}, r3);
   }
-  return take(Products<Terms::kBoth, FHalves::kThree>{}, r3);
+  return take(Products<Terms::kBothHalfInteger, FHalves::kThree>{}, r3);
 }
 
 // Divide for one value, with the offset on the quotient's side: on 64-bit registers by the
