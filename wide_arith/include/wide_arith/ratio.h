@@ -506,6 +506,9 @@ WIDE_ARITH_DETAIL_INLINE constexpr auto WithProducts(const Record<kBits>& r, Tak
   if (r.integer == 0) {
     return take(Products<Terms::kFractionOnly, FHalves::kThree>{}, r3);
   }
+  // The half-word k, the likelier, is the case that falls through: with the test the other way
+  // round g++ lays the same instructions out so that its loops over such a ratio are slower
+  // (docs/performance.md, "A ratio made once").
   if (r.integer > Width<kBits>::kHalfMask) {
     return take(Products<Terms::kBoth, FHalves::kThree>{}, r3);
   }
